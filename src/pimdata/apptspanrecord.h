@@ -1,0 +1,21 @@
+// CApptSpanRecord: the lighter appointment record of the day-spanning list: only the local
+// start and the duration in minutes, with the same date predicates as CApptRecord.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+class CApptSpanRecord
+{
+public:
+    CApptSpanRecord() = default;
+    CApptSpanRecord(QDateTime start, int duration) : m_start(std::move(start)), m_duration(duration) {}
+
+    QDateTime end() const;
+    bool startsOn(QDate date) const { return m_start.date() == date; }
+    bool spansDays() const { return end().date() != m_start.date(); }
+    bool occursOn(QDate date) const;
+
+    QDateTime m_start; // local
+    int m_duration = 0; // minutes
+};

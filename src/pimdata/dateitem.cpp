@@ -1,0 +1,23 @@
+// CDateItem: birthday and anniversary comparisons and texts (local dates).
+#include "pimdata/dateitem.h"
+
+bool CDateItem::sameDayOfYear(const CDateItem &other) const
+{
+    return m_date.date().month() == other.m_date.date().month()
+        && m_date.date().day() == other.m_date.date().day();
+}
+
+bool CDateItem::sortsBefore(const CDateItem &other) const
+{
+    const QDate a = m_date.date();
+    const QDate b = other.m_date.date();
+    return a.month() < b.month() || (a.month() == b.month() && a.day() < b.day());
+}
+
+QString CDateItem::yearsText(int shownYear) const
+{
+    const int years = shownYear - m_date.date().year();
+    if (years == 1)
+        return QStringLiteral("%1(%2 yr)").arg(m_name).arg(years);
+    return QStringLiteral("%1(%2 yrs)").arg(m_name).arg(years);
+}

@@ -1,0 +1,83 @@
+// CPimStoreAccess: lazily opened record databases, object-model sessions, the suppress flag.
+#include "pimdata/pimstoreaccess.h"
+
+#include "platform/ui.h"
+#include "sidefiles/categorytable.h"
+
+#include <QThread>
+
+CPimSession::CPimSession(IPimApplicationFactory &factory) : m_app(factory.create())
+{
+    m_loggedOn = m_app && m_app->logOn();
+}
+
+CPimSession::~CPimSession()
+{
+    close();
+}
+
+void CPimSession::close()
+{
+    if (m_loggedOn)
+        m_app->logOff();
+    m_loggedOn = false;
+    m_app.reset();
+}
+
+CPimStoreAccess::CPimStoreAccess(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel,
+                                 IUi &ui, IStoreNotificationReceiver *receiver)
+    : m_databases(databases), m_objectModel(objectModel), m_ui(ui), m_receiver(receiver),
+      m_owner(std::make_unique<QObject>())
+{
+}
+
+CPimStoreAccess::~CPimStoreAccess() = default;
+
+void CPimStoreAccess::openOnOwnerThread(const QString &name)
+{
+    m_opened[name] = m_databases.open(name, 0, m_receiver);
+}
+
+IRecordDatabase *CPimStoreAccess::database(const QString &name, bool *wasOpen)
+{
+    const bool attempted = m_opened.count(name) != 0;
+    if (wasOpen)
+        *wasOpen = attempted;
+    if (!attempted) {
+        // Notifications come to the thread that opened the database: always the owner's.
+        if (QThread::currentThread() == m_owner->thread())
+            openOnOwnerThread(name);
+        else
+            QMetaObject::invokeMethod(m_owner.get(), [this, name] { openOnOwnerThread(name); },
+                                      Qt::BlockingQueuedConnection);
+    }
+    return m_opened.at(name).get();
+}
+
+std::uint32_t CPimStoreAccess::databaseId(const QString &name) const
+{
+    const auto it = m_opened.find(name);
+    return it != m_opened.end() && it->second ? it->second->databaseId() : 0;
+}
+
+void CPimStoreAccess::readCategoryDatabase(CCategoryTable *table)
+{
+    bool wasOpen = false;
+    IRecordDatabase *db = database(StoreDb::Categories, &wasOpen);
+    table->readDatabase(db, wasOpen, [this](const QString &text) { message(text); });
+}
+
+void CPimStoreAccess::message(const QString &text)
+{
+    if (QThread::currentThread() == m_owner->thread())
+        m_ui.message(text);
+    else
+        QMetaObject::invokeMethod(m_owner.get(), [this, text] { m_ui.message(text); }, Qt::QueuedConnection);
+}
+
+bool CPimStoreAccess::takeSuppress()
+{
+    const bool was = m_suppress;
+    m_suppress = false;
+    return was;
+}

@@ -1,0 +1,90 @@
+// CPimStoreAccess: the organizer's way into the store, shared by every reader and command.
+// Record databases are opened on first use (with notifications to the receiver) and kept; a
+// failed open is kept as the invalid handle and never retried. Object-model work goes through
+// a short session (create, log on, act, log off). Also holds the suppress-next-notification
+// flag and the selected item of the schedule. Lives on the user-interface thread; the loader
+// thread may read through it (opens and messages are carried over to the owner thread).
+#pragma once
+
+#include "platform/store/objectmodel.h"
+#include "platform/store/recorddatabase.h"
+
+#include <map>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class IUi;
+class CCategoryTable;
+
+// Kind of the selected item of the schedule views.
+namespace SelKind {
+constexpr int None = -1;
+constexpr int Appointment = 0;
+constexpr int Task = 1;
+constexpr int Contact = 2;
+} // namespace SelKind
+
+// An object-model connection for one operation: created and logged on, logged off and
+// released when it goes out of scope. `app()` is null when creation or log-on failed.
+class CPimSession
+{
+public:
+    explicit CPimSession(IPimApplicationFactory &factory);
+    ~CPimSession();
+    CPimSession(const CPimSession &) = delete;
+    CPimSession &operator=(const CPimSession &) = delete;
+    IPimApplication *app() const { return m_loggedOn ? m_app.get() : nullptr; }
+    explicit operator bool() const { return app() != nullptr; }
+    // Logs off and releases now (before the destructor would).
+    void close();
+
+private:
+    std::unique_ptr<IPimApplication> m_app;
+    bool m_loggedOn = false;
+};
+
+class CPimStoreAccess
+{
+public:
+    CPimStoreAccess(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel, IUi &ui,
+                    IStoreNotificationReceiver *receiver = nullptr);
+    ~CPimStoreAccess();
+
+    // The database of that name: opened on the first call, kept afterwards. `wasOpen` tells
+    // whether an open had been attempted before this call (the readers then seek to the start).
+    // Null when the database could not be opened (now or earlier).
+    IRecordDatabase *database(const QString &name, bool *wasOpen = nullptr);
+    // The identifier of an opened database; 0 when it is not open.
+    std::uint32_t databaseId(const QString &name) const;
+    // Reads "\Categories Database" into the table (opening it when needed).
+    void readCategoryDatabase(CCategoryTable *table);
+
+    IPimApplicationFactory &objectModel() { return m_objectModel; }
+    IUi &ui() { return m_ui; }
+    // A message box; from another thread it is shown by the owner thread (not waited for).
+    void message(const QString &text);
+
+    // Set just before the program changes the store itself, so that the echo is ignored once.
+    void suppressNextNotification() { m_suppress = true; }
+    // Returns the flag and clears it.
+    bool takeSuppress();
+    bool suppressSet() const { return m_suppress; }
+
+    void setSelection(ObjectId oid, int kind) { m_selectedOid = oid; m_selectedKind = kind; }
+    ObjectId selectedOid() const { return m_selectedOid; }
+    int selectedKind() const { return m_selectedKind; }
+
+private:
+    void openOnOwnerThread(const QString &name);
+
+    IRecordDatabaseStore &m_databases;
+    IPimApplicationFactory &m_objectModel;
+    IUi &m_ui;
+    IStoreNotificationReceiver *m_receiver;
+    std::unique_ptr<QObject> m_owner; // lives on the constructing thread
+    std::map<QString, std::unique_ptr<IRecordDatabase>> m_opened; // null: the invalid handle
+    bool m_suppress = false;
+    ObjectId m_selectedOid = kNoObject;
+    int m_selectedKind = SelKind::None;
+};

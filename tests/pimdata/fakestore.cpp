@@ -1,0 +1,279 @@
+// FakeStore: record databases and object model over plain lists (see fakestore.h).
+#include "fakestore.h"
+
+#include <QThread>
+
+namespace {
+
+class FakeDb : public IRecordDatabase
+{
+public:
+    FakeDb(FakeStore &s, QString name, std::uint32_t id) : m_s(s), m_name(std::move(name)), m_id(id) {}
+    std::uint32_t databaseId() const override { return m_id; }
+    int seekToBeginning() override
+    {
+        m_pos = 0;
+        return m_s.seekResult;
+    }
+    bool seekToRecord(ObjectId id) override
+    {
+        for (int i = 0; i < size(); ++i) {
+            if (oidAt(i) == id) {
+                m_pos = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    ObjectId readRecord(const QList<PropTag> &tags, QList<CPropValue> *values) override
+    {
+        if (QThread::currentThread() != m_s.home)
+            ++m_s.readsOffThread;
+        values->clear();
+        if (m_pos >= size())
+            return 0;
+        for (PropTag tag : tags)
+            values->append(value(m_pos, tag));
+        return oidAt(m_pos++);
+    }
+
+private:
+    int size() const
+    {
+        if (m_name == StoreDb::Appointments)
+            return int(m_s.appts.size());
+        if (m_name == StoreDb::Categories)
+            return int(m_s.categories.size());
+        return 0;
+    }
+    ObjectId oidAt(int i) const
+    {
+        return m_name == StoreDb::Appointments ? m_s.appts[i].oid : m_s.categories[i].oid;
+    }
+    CPropValue value(int i, PropTag tag) const
+    {
+        CPropValue v;
+        v.tag = tag;
+        if (m_name == StoreDb::Categories) {
+            const FakeCategory &c = m_s.categories[i];
+            v.found = true;
+            if (tag == CategoryTag::Name)
+                v.text = c.name;
+            else if (tag == CategoryTag::Number)
+                v.number = c.number;
+            else
+                v.found = false;
+            return v;
+        }
+        const FakeAppt &a = m_s.appts[i];
+        v.found = true;
+        switch (tag) {
+        case ApptTag::Subject: v.text = a.subject; break;
+        case ApptTag::Location: v.text = a.location; break;
+        case ApptTag::Start: v.fileTime = a.start.toUTC(); break;
+        case ApptTag::Duration: v.number = a.duration; break;
+        case ApptTag::ReminderSet: v.number = 0; break;
+        case ApptTag::ReminderMinutes: v.number = 15; break;
+        case ApptTag::BusyStatus: v.number = a.busy; break;
+        case ApptTag::Sensitivity: v.number = a.sensitivity; break;
+        case ApptTag::Categories: v.blob = a.catBits; v.found = !a.catBits.isEmpty(); break;
+        case ApptTag::Recurrence: v.blob = a.recurring ? QByteArray("FREQ=DAILY") : QByteArray(); v.found = a.recurring; break;
+        case ApptTag::AllDay: v.number = a.allDay ? 1 : 2; break;
+        case ApptTag::Note: v.blob = a.body.toUtf8(); v.found = !a.body.isEmpty(); break;
+        default: v.found = false; break;
+        }
+        return v;
+    }
+
+    FakeStore &m_s;
+    QString m_name;
+    std::uint32_t m_id;
+    int m_pos = 0;
+};
+
+class FakeItem : public IPimItem
+{
+public:
+    FakeItem(FakeStore &s, FakeAppt a, bool saved) : m_s(s), m_a(std::move(a)), m_saved(saved) {}
+    ItemKind kind() const override { return ItemKind::Appointment; }
+    ObjectId oid() const override { return m_saved ? m_a.oid : kNoObject; }
+    QVariant property(const QString &n) const override
+    {
+        if (n == PimProp::Subject) return m_a.subject;
+        if (n == PimProp::Oid) return m_a.oid;
+        if (n == PimProp::Location) return m_a.location;
+        if (n == PimProp::Start) return m_a.start;
+        if (n == PimProp::Duration) return m_a.duration;
+        if (n == PimProp::ReminderSet) return true;
+        if (n == PimProp::ReminderMinutesBeforeStart) return 15;
+        if (n == PimProp::BusyStatus) return m_a.busy;
+        if (n == PimProp::Sensitivity) return m_a.sensitivity;
+        if (n == PimProp::Categories) return m_a.categories;
+        if (n == PimProp::IsRecurring) return m_a.recurring;
+        if (n == PimProp::AllDayEvent) return m_a.allDay;
+        if (n == PimProp::Body) return m_a.body;
+        return QVariant();
+    }
+    bool setProperty(const QString &n, const QVariant &v) override
+    {
+        if (n == PimProp::Subject) m_a.subject = v.toString();
+        return true;
+    }
+    void display(bool openOnEditPage) override
+    {
+        m_s.displayed.append(m_a.oid);
+        m_s.displayedOnEditPage.append(openOnEditPage);
+        if (m_a.subject.isEmpty())
+            m_a.subject = m_s.subjectAfterAdd;
+        save();
+    }
+    bool save() override
+    {
+        const int i = m_s.indexOf(m_a.oid);
+        if (i >= 0)
+            m_s.appts[i] = m_a;
+        else
+            m_s.appts.append(m_a);
+        m_saved = true;
+        return true;
+    }
+    bool remove() override
+    {
+        const int i = m_s.indexOf(m_a.oid);
+        if (i < 0)
+            return false;
+        m_s.appts.removeAt(i);
+        return true;
+    }
+    std::unique_ptr<IPimItem> copy() override { return nullptr; }
+
+private:
+    FakeStore &m_s;
+    FakeAppt m_a;
+    bool m_saved;
+};
+
+class FakeItems : public IPimItems
+{
+public:
+    explicit FakeItems(FakeStore &s, QList<FakeAppt> list = {}, bool all = true) : m_s(s), m_list(std::move(list)), m_all(all) {}
+    void setIncludeRecurrences(bool) override {}
+    std::unique_ptr<IPimItems> restrict(const QString &text) override
+    {
+        m_s.restrictions.append(text);
+        const QStringList parts = text.split(QLatin1Char('"'));
+        if (parts.size() < 5)
+            return nullptr;
+        const QDate from = QDate::fromString(parts[1], Qt::ISODate);
+        const QDate to = QDate::fromString(parts[3], Qt::ISODate);
+        QList<FakeAppt> in;
+        for (const FakeAppt &a : std::as_const(m_s.appts)) {
+            if (a.start >= QDateTime(from, QTime(0, 0)) && a.start < QDateTime(to, QTime(0, 0)))
+                in.append(a);
+        }
+        return std::make_unique<FakeItems>(m_s, in, false);
+    }
+    int count() override { return int(m_all ? m_s.appts.size() : m_list.size()); }
+    std::unique_ptr<IPimItem> item(int i) override
+    {
+        const QList<FakeAppt> &l = m_all ? m_s.appts : m_list;
+        if (i < 1 || i > l.size())
+            return nullptr;
+        return std::make_unique<FakeItem>(m_s, l[i - 1], true);
+    }
+
+private:
+    FakeStore &m_s;
+    QList<FakeAppt> m_list;
+    bool m_all;
+};
+
+class FakeFolder : public IPimFolder
+{
+public:
+    FakeFolder(FakeStore &s, int number) : m_s(s), m_number(number) {}
+    std::unique_ptr<IPimItems> items() override { return std::make_unique<FakeItems>(m_s); }
+    bool addItem(IPimItem &item, ItemKind asKind) override
+    {
+        if (m_number != StoreFolder::Infrared || asKind != ItemKind::Appointment)
+            return false;
+        m_s.beamed.append(item.oid());
+        return true;
+    }
+    bool send() override
+    {
+        ++m_s.sends;
+        return true;
+    }
+
+private:
+    FakeStore &m_s;
+    int m_number;
+};
+
+class FakeApp : public IPimApplication
+{
+public:
+    explicit FakeApp(FakeStore &s) : m_s(s) {}
+    bool logOn() override { return true; }
+    void logOff() override {}
+    std::unique_ptr<IPimFolder> defaultFolder(int n) override { return std::make_unique<FakeFolder>(m_s, n); }
+    std::unique_ptr<IPimItem> createItem(ItemKind) override
+    {
+        FakeAppt a;
+        a.oid = m_s.nextOid++;
+        return std::make_unique<FakeItem>(m_s, a, false);
+    }
+    std::unique_ptr<IPimItem> itemFromOid(ObjectId id) override
+    {
+        const int i = m_s.indexOf(id);
+        return i < 0 ? nullptr : std::make_unique<FakeItem>(m_s, m_s.appts[i], true);
+    }
+    bool receiveInfrared() override
+    {
+        ++m_s.receives;
+        return true;
+    }
+
+private:
+    FakeStore &m_s;
+};
+
+} // namespace
+
+std::unique_ptr<IRecordDatabase> FakeStore::open(const QString &name, PropTag, IStoreNotificationReceiver *r)
+{
+    opened.append(name);
+    if (failOpen.contains(name))
+        return nullptr;
+    if (r)
+        receiver = r;
+    std::uint32_t id = StoreDbId::Appointments;
+    if (name == StoreDb::Tasks) id = StoreDbId::Tasks;
+    if (name == StoreDb::Contacts) id = StoreDbId::Contacts;
+    if (name == StoreDb::Categories) id = StoreDbId::Categories;
+    return std::make_unique<FakeDb>(*this, name, id);
+}
+
+std::unique_ptr<IPimApplication> FakeStore::create()
+{
+    ++creates;
+    if (failCreate)
+        return nullptr;
+    return std::make_unique<FakeApp>(*this);
+}
+
+int FakeStore::indexOf(ObjectId oid) const
+{
+    for (int i = 0; i < appts.size(); ++i) {
+        if (appts[i].oid == oid)
+            return i;
+    }
+    return -1;
+}
+
+void FakeStore::notify(int message, std::uint32_t dbId, ObjectId oid)
+{
+    if (receiver)
+        receiver->storeNotification(message, dbId, oid);
+}

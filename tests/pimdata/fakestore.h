@@ -1,0 +1,92 @@
+// FakeStore: an in-memory store behind both store interfaces, for the tests of this folder.
+// Appointments carry local start times; the record database reports them as UTC file times.
+// Restrictions are understood in the ISO date form the tests install ("yyyy-MM-dd").
+#pragma once
+
+#include "platform/store/objectmodel.h"
+#include "platform/store/pimprops.h"
+#include "platform/store/recorddatabase.h"
+#include "platform/ui.h"
+
+#include <QList>
+#include <QThread>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+
+struct FakeAppt
+{
+    ObjectId oid = 0;
+    QString subject;
+    QString location;
+    QDateTime start; // local
+    int duration = 60;
+    bool allDay = false;
+    QString categories;  // object model: "A, B"
+    QByteArray catBits;  // database: bit set over category numbers
+    QString body;
+    int sensitivity = 0;
+    int busy = 2;
+    bool recurring = false;
+};
+
+struct FakeCategory
+{
+    ObjectId oid = 0;
+    QString name;
+    int number = 0;
+};
+
+class FakeStore : public IRecordDatabaseStore, public IPimApplicationFactory
+{
+public:
+    // The object model answers with these in this order (duplicates allowed, as a store that
+    // expands recurrences may return them).
+    QList<FakeAppt> appts;
+    QList<FakeCategory> categories;
+    QStringList failOpen;          // database names whose open fails
+    bool failCreate = false;       // object model cannot be created
+    int seekResult = 0;            // what seekToBeginning reports
+    QStringList restrictions;      // every restriction text asked for
+    QStringList opened;            // every database open, in order
+    int creates = 0;
+    int receives = 0;
+    QList<ObjectId> beamed;
+    int sends = 0;
+    QList<ObjectId> displayed;     // items shown in the store's dialog
+    QList<bool> displayedOnEditPage;
+    QString subjectAfterAdd = QStringLiteral("New one"); // what the "user" types for a new item
+    std::atomic<int> readsOffThread{0};
+    IStoreNotificationReceiver *receiver = nullptr;
+    ObjectId nextOid = 1000;
+    QThread *home = QThread::currentThread();
+
+    std::unique_ptr<IRecordDatabase> open(const QString &name, PropTag sortProperty,
+                                          IStoreNotificationReceiver *receiver) override;
+    std::unique_ptr<IPimApplication> create() override;
+
+    int indexOf(ObjectId oid) const;
+    void notify(int message, std::uint32_t dbId, ObjectId oid = 0);
+};
+
+// A UI that records what it was asked and answers from a queue (Yes when empty).
+class ScriptedUi : public IUi
+{
+public:
+    QStringList messages;
+    QStringList questions;
+    QList<bool> answers;
+    QList<bool> waitCursor;
+
+    void message(const QString &text, const QString &) override { messages.append(text); }
+    bool askYesNo(const QString &text, const QString &) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? true : answers.takeFirst();
+    }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
+    void setWaitCursor(bool on) override { waitCursor.append(on); }
+    bool openUrl(const QString &) override { return false; }
+    bool startProcess(const QString &, const QStringList &) override { return false; }
+};
