@@ -19,4 +19,16 @@ public:
     virtual bool key(int /*qtKey*/) { return false; }
     // A command of the view's table that this area handles; false passes it on.
     virtual bool command(int /*id*/) { return false; }
+    // Stylus moves and lifts after a press in the picture (drags).
+    virtual void stylusMove(QPoint) {}
+    virtual void stylusUp(QPoint) {}
+    // The view dropped its picture (refresh scope: 5 all, 0 schedule, 1 tasks, 2 contacts,
+    // -1 picture only): cached layouts are worked out again at the next paint.
+    virtual void pictureDropped(int /*scope*/) {}
+    // The area became current (true) or stopped being current (false): its child controls
+    // (lists, trees) are shown or hidden.
+    virtual void setShown(bool) {}
+    // Height of the selected entry as drawn, for the view's focus rectangle; -1 gives the
+    // bold row height.
+    virtual int selectionHeight() { return -1; }
 };
