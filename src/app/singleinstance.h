@@ -1,0 +1,42 @@
+// CSingleInstance: one running organizer per user. The first start listens on a local socket
+// named per user in the runtime folder; a later start (or a launcher) connects and hands over
+// the wake-up 0x41F with an area number, then exits. Wire format: one text line
+// "1055 <area>\n" (1055 = 0x41F; area 0..4, or -1 to just bring the window forward).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+
+class CSingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    // serverName: empty for the per-user default (see defaultServerName).
+    explicit CSingleInstance(const QString &serverName = QString(), QObject *parent = nullptr);
+    ~CSingleInstance() override;
+
+    // The socket path: $XDG_RUNTIME_DIR (or Qt's runtime location) + "/korvpim-<user>.sock".
+    static QString defaultServerName();
+
+    // Sends the wake-up to a running organizer; true when one took it.
+    static bool sendWakeUp(int area, const QString &serverName = QString(), int timeoutMs = 1000);
+    // Parses one wake-up line; false when it is not one.
+    static bool parseWakeUp(const QByteArray &line, int *area);
+
+    // Becomes the running organizer: listens, replacing a stale socket left by a crash.
+    // false when another organizer answers on the socket (or listening failed).
+    bool listen();
+    bool isListening() const;
+    const QString &serverName() const { return m_name; }
+
+signals:
+    void wakeUp(int area); // a later start or a launcher asks for this area (-1: none)
+
+private:
+    void onNewConnection();
+
+    QString m_name;
+    QLocalServer *m_server = nullptr;
+};
