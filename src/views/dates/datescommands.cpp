@@ -1,0 +1,139 @@
+// CDatesCommands: schedule commands on the dates of the Dates and Day views.
+#include "views/dates/datescommands.h"
+
+#include "platform/clock.h"
+#include "views/dates/datesoptions.h"
+#include "views/dates/dateshost.h"
+#include "views/dates/datesstate.h"
+#include "views/dates/daybar.h"
+#include "views/viewcommands.h"
+
+namespace {
+constexpr int kSearchArea = 6;
+constexpr int kScopeAll = 5;
+constexpr int kScopeSchedule = 0;
+} // namespace
+
+bool CDatesCommands::handles(int id)
+{
+    switch (id) {
+    case ViewCommand::GoToDayView:
+    case ViewCommand::PreviousView:
+    case ViewCommand::MoveToTop:
+    case ViewCommand::SetTopDate:
+    case ViewCommand::TopDateToday:
+    case ViewCommand::Add:
+        return true;
+    default:
+        return CDayBar::movesDayDate(id);
+    }
+}
+
+bool CDatesCommands::run(int id)
+{
+    switch (id) {
+    case ViewCommand::GoToDayView: goToDayView(); return true;
+    case ViewCommand::PreviousView: previousView(); return true;
+    case ViewCommand::MoveToTop: moveToTop(); return true;
+    case ViewCommand::SetTopDate: setTopDate(); return true;
+    case ViewCommand::TopDateToday: topDateToday(); return true;
+    case ViewCommand::Add: addAppointment(); return true;
+    default:
+        if (!CDayBar::movesDayDate(id))
+            return false;
+        dayBar(id);
+        return true;
+    }
+}
+
+QDate CDatesCommands::today() const
+{
+    return m_env.clock->now().date();
+}
+
+void CDatesCommands::reloadAndRedraw()
+{
+    m_env.host->reloadAppointments(false);
+    m_env.host->refresh(kScopeSchedule);
+}
+
+void CDatesCommands::goToDayView()
+{
+    CDatesState &s = *m_env.state;
+    s.previousScheduleView = s.scheduleView;
+    s.scheduleView = CDatesState::kDayFromOther;
+    m_env.host->scheduleViewChanged();
+    m_env.host->refresh(kScopeAll);
+}
+
+void CDatesCommands::previousView()
+{
+    CDatesState &s = *m_env.state;
+    if (s.area == kSearchArea && m_env.host->returnToSearchPosition())
+        return;
+    // Without a remembered view there is nothing to go back to (the schedule view must stay
+    // a valid view).
+    if (s.previousScheduleView < 0)
+        return;
+    s.scheduleView = s.previousScheduleView;
+    s.previousScheduleView = -1;
+    m_env.host->scheduleViewChanged();
+    reloadAndRedraw();
+}
+
+void CDatesCommands::moveToTop()
+{
+    m_env.state->weekDate = m_env.state->dayDate;
+    reloadAndRedraw();
+}
+
+void CDatesCommands::topDateToday()
+{
+    m_env.state->weekDate = today();
+    reloadAndRedraw();
+}
+
+void CDatesCommands::setTopDate()
+{
+    QDate chosen = m_env.state->weekDate.isValid() ? m_env.state->weekDate : today();
+    if (!m_env.host->chooseDate(&chosen) || !chosen.isValid())
+        return;
+    m_env.state->weekDate = chosen;
+    reloadAndRedraw();
+}
+
+void CDatesCommands::dayBar(int id)
+{
+    CDatesState &s = *m_env.state;
+    const QDate from = s.dayDate.isValid() ? s.dayDate : today();
+    s.dayDate = CDayBar::target(id, from, today());
+    reloadAndRedraw();
+}
+
+CApptRecord CDatesCommands::newAppointment(QDate day)
+{
+    CApptRecord record;
+    record.m_start = QDateTime(day, QTime(7, 0));
+    record.m_duration = 60;
+    return record;
+}
+
+void CDatesCommands::addAppointment()
+{
+    const CDatesState &s = *m_env.state;
+    const QDate day = s.dayDate.isValid() ? s.dayDate : today();
+    if (m_env.options->quickApptEntry) {
+        CApptRecord record = newAppointment(day);
+        const IDatesHost::QuickEntry answer = m_env.host->quickAppointmentEntry(&record);
+        if (answer == IDatesHost::QuickEntry::Cancel)
+            return;
+        const ObjectId id = m_env.host->saveNewAppointment(record);
+        if (answer == IDatesHost::QuickEntry::SaveAndEdit && id != kNoObject)
+            m_env.host->editNewAppointment(id);
+        return;
+    }
+    // The Day and Week views start the new item on the day on show.
+    const int view = s.scheduleView;
+    const bool onDay = view == 1 || view == 2 || view == CDatesState::kDayFromOther || view == CDatesState::kDay;
+    m_env.host->newAppointmentInEditor(onDay ? day : QDate());
+}

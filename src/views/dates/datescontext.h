@@ -1,0 +1,30 @@
+// CDatesContext: everything one layout pass of the Dates or Day view works with: the surface
+// (drawn on, or only measured with), the client width, settings, fonts, data and "now".
+#pragma once
+
+#include "platform/canvas.h"
+#include "views/dates/datesoptions.h"
+
+#include <QDateTime>
+#include <functional>
+
+class CViewFonts;
+class CTaskItem;
+class IDatesSource;
+
+// Paints (when draw is set) one task line at (x, y) and returns its height; highlighted asks
+// for the alternate-line background.
+using TaskLinePainter = std::function<int(ICanvas &canvas, int clientWidth, const CTaskItem &task,
+                                          int x, int y, bool highlighted, bool draw)>;
+
+struct CDatesContext
+{
+    ICanvas &canvas;
+    int clientWidth = 240;
+    const CDatesOptions &options;
+    const CViewFonts &fonts;
+    const IDatesSource &source;
+    QDateTime now;   // local
+    bool draw = false;
+    TaskLinePainter taskLine;
+};

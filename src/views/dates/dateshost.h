@@ -1,0 +1,38 @@
+// IDatesHost: what the Dates and Day views ask of the view and the frame around them:
+// reloading and redrawing, the frame's bars, the item dialogs and the store's new items.
+#pragma once
+
+#include "pimdata/apptrecord.h"
+
+#include <QDate>
+
+class IDatesHost
+{
+public:
+    // Answer of the quick appointment entry.
+    enum class QuickEntry { Cancel, Save, SaveAndEdit };
+
+    virtual ~IDatesHost() = default;
+
+    // Reload appointments (force: clear every list first).
+    virtual void reloadAppointments(bool force) = 0;
+    // Refresh by scope: 5 all, 0 schedule, 1 tasks, 2 contacts, -1 picture only.
+    virtual void refresh(int scope) = 0;
+    // The schedule view changed: the frame updates its tab and tool bars.
+    virtual void scheduleViewChanged() {}
+    // The store's own dialog on an item (kind 0 appointment, 1 task, 2 contact).
+    virtual void viewItem(int kind, ObjectId id) { Q_UNUSED(kind); Q_UNUSED(id); }
+    virtual void toggleTaskCompletion(ObjectId) {}
+    // "Previous View" in the search results: back to the remembered position; false when none.
+    virtual bool returnToSearchPosition() { return false; }
+    // The date dialog of "Set Top Date"; false when cancelled.
+    virtual bool chooseDate(QDate *date) { Q_UNUSED(date); return false; }
+    // The quick entry dialog on a new appointment; it may change the record.
+    virtual QuickEntry quickAppointmentEntry(CApptRecord *record) { Q_UNUSED(record); return QuickEntry::Cancel; }
+    // Saves a new appointment; its identifier, -1 on failure.
+    virtual ObjectId saveNewAppointment(const CApptRecord &record) { Q_UNUSED(record); return kNoObject; }
+    // The store's editor on a new item (deleted again when left without subject).
+    virtual void editNewAppointment(ObjectId id) { Q_UNUSED(id); }
+    // A new appointment in the store's editor; its start moved to `startDay` when valid.
+    virtual void newAppointmentInEditor(QDate startDay) { Q_UNUSED(startDay); }
+};
