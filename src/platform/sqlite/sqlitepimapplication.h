@@ -1,0 +1,26 @@
+// The object model's application object over the SQLite store. Logging on checks that the
+// store answers; every other call works on the shared connection of the store object.
+#pragma once
+
+#include "platform/sqlite/storeconnection.h"
+#include "platform/store/objectmodel.h"
+
+class CSqlitePimApplication : public IPimApplication
+{
+public:
+    CSqlitePimApplication(std::shared_ptr<CStoreConnection> connection, QString inbox, QString outbox);
+
+    bool logOn() override;
+    void logOff() override;
+    std::unique_ptr<IPimFolder> defaultFolder(int folderNumber) override;
+    std::unique_ptr<IPimItem> createItem(ItemKind kind) override;
+    std::unique_ptr<IPimItem> itemFromOid(ObjectId id) override;
+    // Imports every waiting file of the inbox (see CInfraredExchange).
+    bool receiveInfrared() override;
+
+private:
+    std::shared_ptr<CStoreConnection> m_connection;
+    QString m_inbox;
+    QString m_outbox;
+    bool m_loggedOn = false;
+};

@@ -1,0 +1,272 @@
+// Object-model items over store rows (see sqlitepimitem.h).
+#include "platform/sqlite/sqlitepimitem.h"
+
+#include "platform/sqlite/recurrence.h"
+#include "platform/store/pimprops.h"
+
+namespace {
+const QString kStart = QStringLiteral("start_utc");
+const QString kDuration = QStringLiteral("duration");
+const QString kRule = QStringLiteral("rrule");
+const QString kExceptions = QStringLiteral("exdates");
+const QString kTz = QStringLiteral("tzid");
+
+qint64 wallSecs(const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch(); }
+
+QDateTime localFromWall(qint64 secs)
+{
+    const QDateTime w = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
+    return QDateTime(w.date(), w.time(), Qt::LocalTime);
+}
+
+const qint64 kNoDateSecs = QDateTime(PimProp::NoDate, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+
+QString normaliseCategories(const QString &text)
+{
+    QStringList names;
+    for (const QString &part : text.split(QLatin1Char(','))) {
+        const QString n = part.trimmed();
+        if (!n.isEmpty() && !names.contains(n, Qt::CaseInsensitive))
+            names << n;
+    }
+    return names.join(QStringLiteral(", "));
+}
+} // namespace
+
+CSqlitePimItem::CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row)
+    : m_connection(std::move(connection)), m_row(std::move(row))
+{
+}
+
+std::unique_ptr<CSqlitePimItem> CSqlitePimItem::create(std::shared_ptr<CStoreConnection> connection, ItemKind kind,
+                                                       const QDateTime &now)
+{
+    CStoreRow row = CStoreConnection::newRow(CStoreSchema::forKind(kind));
+    switch (kind) {
+    case ItemKind::Appointment:
+        if (now.isValid()) {
+            // The next full hour, for one hour.
+            const QDateTime hour(now.date(), QTime(now.time().hour(), 0), Qt::LocalTime);
+            row.setValue(kStart, hour.addSecs(3600).toSecsSinceEpoch());
+        }
+        row.setValue(kDuration, 60);
+        row.setValue(QStringLiteral("busy"), 2);
+        row.setValue(QStringLiteral("reminder_min"), 15);
+        row.setValue(QStringLiteral("reminder_set"), 0);
+        row.setValue(QStringLiteral("all_day"), 0);
+        row.setValue(QStringLiteral("sensitivity"), 0);
+        break;
+    case ItemKind::Task:
+        row.setValue(QStringLiteral("importance"), 1);
+        row.setValue(QStringLiteral("complete"), 0);
+        row.setValue(QStringLiteral("due_t"), kNoDateSecs);
+        row.setValue(QStringLiteral("sensitivity"), 0);
+        row.setValue(QStringLiteral("reminder_set"), 0);
+        break;
+    case ItemKind::Contact:
+        break;
+    }
+    return std::make_unique<CSqlitePimItem>(std::move(connection), std::move(row));
+}
+
+ItemKind CSqlitePimItem::kind() const
+{
+    if (m_row.def == &CStoreSchema::tasks())
+        return ItemKind::Task;
+    if (m_row.def == &CStoreSchema::contacts())
+        return ItemKind::Contact;
+    return ItemKind::Appointment;
+}
+
+qint64 CSqlitePimItem::startUtc() const
+{
+    return m_row.isInstance ? m_row.instanceStart : m_row.value(kStart).toLongLong();
+}
+
+QVariant CSqlitePimItem::property(const QString &name) const
+{
+    const auto is = [&](const QString &p) { return name.compare(p, Qt::CaseInsensitive) == 0; };
+    if (is(PimProp::Oid))
+        return m_row.oid;
+    const bool appt = kind() == ItemKind::Appointment;
+    if (kind() != ItemKind::Contact && is(PimProp::IsRecurring))
+        return !m_row.value(kRule).toString().isEmpty();
+    if (appt && is(PimProp::Start)) {
+        if (!m_row.isInstance && !m_row.value(kStart).isValid())
+            return QVariant();
+        return QDateTime::fromSecsSinceEpoch(startUtc(), Qt::LocalTime);
+    }
+    if (appt && is(PimProp::End)) {
+        if (!m_row.isInstance && !m_row.value(kStart).isValid())
+            return QVariant();
+        return QDateTime::fromSecsSinceEpoch(startUtc() + 60 * m_row.value(kDuration).toLongLong(), Qt::LocalTime);
+    }
+    if (kind() != ItemKind::Contact && is(PimProp::RecurrenceExceptions)) {
+        QVariantList list;
+        for (const QDateTime &w : CRecurrence::parseExceptions(m_row.value(kExceptions).toString()))
+            list << QDateTime(w.date(), w.time(), Qt::LocalTime);
+        return list;
+    }
+    const int i = m_row.def->indexOfProperty(name);
+    if (i < 0)
+        return QVariant();
+    const CColumnDef &col = m_row.def->columns[i];
+    const QVariant &v = m_row.values[i];
+    const bool isNull = !v.isValid() || v.isNull();
+    switch (col.kind) {
+    case ColKind::Text:
+    case ColKind::Categories:
+    case ColKind::Blob:
+        return v.toString();
+    case ColKind::Int:
+    case ColKind::Importance:
+        return isNull ? QVariant() : QVariant(int(v.toLongLong()));
+    case ColKind::Bool:
+    case ColKind::AllDay:
+        return v.toLongLong() != 0;
+    case ColKind::UtcTime:
+        return isNull ? QVariant() : QVariant(QDateTime::fromSecsSinceEpoch(v.toLongLong(), Qt::LocalTime));
+    case ColKind::WallTime:
+        if (isNull)
+            return col.column == QLatin1String("due_t") ? QVariant(localFromWall(kNoDateSecs)) : QVariant();
+        return localFromWall(v.toLongLong());
+    case ColKind::Internal:
+        break;
+    }
+    return QVariant();
+}
+
+bool CSqlitePimItem::setProperty(const QString &name, const QVariant &value)
+{
+    const auto is = [&](const QString &p) { return name.compare(p, Qt::CaseInsensitive) == 0; };
+    const bool appt = kind() == ItemKind::Appointment;
+    if (appt && is(PimProp::Start)) {
+        const QDateTime at = value.toDateTime();
+        if (!at.isValid())
+            return false;
+        const qint64 utc = at.toSecsSinceEpoch();
+        if (m_row.isInstance) {
+            // Moving one instance moves the series by the same amount.
+            const qint64 delta = utc - m_row.instanceStart;
+            m_row.setValue(kStart, m_row.value(kStart).toLongLong() + delta);
+            m_row.instanceStart = utc;
+        } else {
+            m_row.setValue(kStart, utc);
+        }
+        return true;
+    }
+    if (appt && is(PimProp::End)) {
+        const QDateTime at = value.toDateTime();
+        if (!at.isValid() || (!m_row.isInstance && !m_row.value(kStart).isValid()))
+            return false;
+        const qint64 minutes = (at.toSecsSinceEpoch() - startUtc()) / 60;
+        if (minutes < 0)
+            return false;
+        m_row.setValue(kDuration, minutes);
+        return true;
+    }
+    if (kind() != ItemKind::Contact && is(PimProp::RecurrenceExceptions)) {
+        QList<QDateTime> walls;
+        for (const QVariant &v : value.toList()) {
+            const QDateTime t = v.toDateTime();
+            if (t.isValid())
+                walls << QDateTime(t.date(), t.time(), Qt::UTC);
+        }
+        m_row.setValue(kExceptions, CRecurrence::formatExceptions(walls));
+        return true;
+    }
+    const int i = m_row.def->indexOfProperty(name);
+    if (i < 0 || is(PimProp::Oid) || is(PimProp::IsRecurring))
+        return false;
+    return setColumn(m_row.def->columns[i], i, value);
+}
+
+bool CSqlitePimItem::setColumn(const CColumnDef &col, int i, const QVariant &value)
+{
+    bool ok = true;
+    switch (col.kind) {
+    case ColKind::Text:
+        m_row.values[i] = value.toString();
+        return true;
+    case ColKind::Blob:
+        if (col.column == kRule) {
+            QString rule = value.toString().trimmed();
+            if (rule.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive))
+                rule = rule.mid(6);
+            if (!rule.isEmpty() && !CRecurrence::isValidRule(rule))
+                return false;
+            m_row.values[i] = rule.isEmpty() ? QVariant() : QVariant(rule);
+            return true;
+        }
+        m_row.values[i] = value.toString();
+        return true;
+    case ColKind::Categories:
+        m_row.values[i] = normaliseCategories(value.toString());
+        return true;
+    case ColKind::Int: {
+        const qlonglong n = value.toLongLong(&ok);
+        if (!ok || (col.column == kDuration && n < 0))
+            return false;
+        m_row.values[i] = n;
+        return true;
+    }
+    case ColKind::Importance: {
+        const int n = value.toInt(&ok);
+        if (!ok || n < 0 || n > 2)
+            return false;
+        m_row.values[i] = qlonglong(n);
+        return true;
+    }
+    case ColKind::Bool:
+    case ColKind::AllDay:
+        m_row.values[i] = qlonglong(value.toBool() ? 1 : 0);
+        return true;
+    case ColKind::UtcTime: {
+        const QDateTime at = value.toDateTime();
+        m_row.values[i] = at.isValid() ? QVariant(at.toSecsSinceEpoch()) : QVariant();
+        return true;
+    }
+    case ColKind::WallTime: {
+        const QDateTime at = value.toDateTime();
+        const bool due = col.column == QLatin1String("due_t");
+        if (!at.isValid())
+            m_row.values[i] = due ? QVariant(kNoDateSecs) : QVariant();
+        else
+            m_row.values[i] = wallSecs(at.date() == PimProp::NoDate ? QDateTime(at.date(), QTime(0, 0)) : at);
+        return true;
+    }
+    case ColKind::Internal:
+        break;
+    }
+    return false;
+}
+
+void CSqlitePimItem::display(bool openOnEditPage)
+{
+    if (m_connection->itemDialogs && m_connection->itemDialogs->showItem(*this, openOnEditPage))
+        save();
+}
+
+bool CSqlitePimItem::save()
+{
+    return m_connection->saveRow(m_row);
+}
+
+bool CSqlitePimItem::remove()
+{
+    if (m_row.oid == kNoObject || !m_connection->deleteRow(*m_row.def, m_row.oid))
+        return false;
+    m_row.oid = kNoObject;
+    return true;
+}
+
+std::unique_ptr<IPimItem> CSqlitePimItem::copy()
+{
+    CStoreRow row = m_row;
+    row.oid = kNoObject;
+    row.isInstance = false;
+    auto item = std::make_unique<CSqlitePimItem>(m_connection, std::move(row));
+    if (!item->save())
+        return nullptr;
+    return item;
+}

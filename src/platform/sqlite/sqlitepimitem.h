@@ -1,0 +1,35 @@
+// One item of the object model over the SQLite store: an appointment (or one instance of a
+// recurring appointment), a task or a contact, held as a copy of its row until saved.
+// Start/End are local QDateTime; see pimprops.h for every property and its type.
+#pragma once
+
+#include "platform/sqlite/storeconnection.h"
+#include "platform/store/objectmodel.h"
+
+class CSqlitePimItem : public IPimItem
+{
+public:
+    CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row);
+    // A new, unsaved item of the kind with the store's defaults (`now`: local time, may be invalid).
+    static std::unique_ptr<CSqlitePimItem> create(std::shared_ptr<CStoreConnection> connection, ItemKind kind,
+                                                  const QDateTime &now);
+
+    ItemKind kind() const override;
+    ObjectId oid() const override { return m_row.oid; }
+    QVariant property(const QString &name) const override;
+    bool setProperty(const QString &name, const QVariant &value) override;
+    // Shows the installed item dialog; saves the item when the dialog says it was saved.
+    void display(bool openOnEditPage = false) override;
+    bool save() override;
+    bool remove() override;
+    std::unique_ptr<IPimItem> copy() override;
+
+    const CStoreRow &row() const { return m_row; }
+
+private:
+    qint64 startUtc() const; // the instance's or the stored start; 0 when unset
+    bool setColumn(const CColumnDef &col, int index, const QVariant &value);
+
+    std::shared_ptr<CStoreConnection> m_connection;
+    CStoreRow m_row;
+};

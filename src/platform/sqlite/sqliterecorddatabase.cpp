@@ -1,0 +1,172 @@
+// Record-database reads over the SQLite store (see sqliterecorddatabase.h).
+#include "platform/sqlite/sqliterecorddatabase.h"
+
+#include "platform/sqlite/changewatcher.h"
+#include "platform/store/pimprops.h"
+
+namespace {
+constexpr int kChunk = 1024;
+
+QDateTime fileTime(qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC); }
+} // namespace
+
+CSqliteRecordDatabase::CSqliteRecordDatabase(std::shared_ptr<CStoreConnection> connection, const CTableDef &def,
+                                             int sortColumn, CChangeWatcher *watcher,
+                                             IStoreNotificationReceiver *receiver)
+    : m_connection(std::move(connection)), m_def(def), m_sortColumn(sortColumn), m_watcher(watcher),
+      m_receiver(receiver)
+{
+    if (m_watcher && m_receiver)
+        m_watcher->addReceiver(m_def.dbId, m_receiver);
+}
+
+CSqliteRecordDatabase::~CSqliteRecordDatabase()
+{
+    if (m_watcher && m_receiver)
+        m_watcher->removeReceiver(m_def.dbId, m_receiver);
+}
+
+int CSqliteRecordDatabase::seekToBeginning()
+{
+    m_atStart = true;
+    m_exhausted = false;
+    m_lastSortKey = QVariant();
+    m_lastOid = 0;
+    m_chunk.clear();
+    m_chunkKeys.clear();
+    m_chunkPos = 0;
+    return 0;
+}
+
+bool CSqliteRecordDatabase::seekToRecord(ObjectId id)
+{
+    QList<QVariant> keys;
+    const QList<CStoreRow> rows = m_connection->selectSome(m_def, {}, sortExpression(), QStringLiteral("WHERE oid = ?1"),
+                                                           {qlonglong(id)}, 1, &keys);
+    if (rows.isEmpty())
+        return false;
+    seekToBeginning();
+    m_atStart = false;
+    m_lastSortKey = keys.first();
+    m_lastOid = id - 1; // the next read returns this record
+    return true;
+}
+
+QString CSqliteRecordDatabase::sortExpression() const
+{
+    if (m_sortColumn < 0)
+        return QStringLiteral("oid");
+    const CColumnDef &c = m_def.columns[m_sortColumn];
+    if (c.kind == ColKind::Text)
+        return QStringLiteral("ifnull(%1, '') COLLATE NOCASE").arg(c.column);
+    return QStringLiteral("ifnull(%1, 0)").arg(c.column);
+}
+
+bool CSqliteRecordDatabase::fetchChunk(const QList<PropTag> &tags)
+{
+    QList<int> columns;
+    for (PropTag tag : tags) {
+        const int c = m_def.indexOfTag(tag);
+        if (c >= 0 && !columns.contains(c))
+            columns << c;
+    }
+    const QString key = sortExpression();
+    QString where;
+    QVariantList binds;
+    if (m_sortColumn < 0) {
+        where = QStringLiteral("WHERE oid > ?1 ORDER BY oid");
+        binds << qlonglong(m_atStart ? 0 : m_lastOid);
+    } else if (m_atStart) {
+        where = QStringLiteral("ORDER BY %1, oid").arg(key);
+    } else {
+        where = QStringLiteral("WHERE (%1 > ?1 OR (%1 = ?1 AND oid > ?2)) ORDER BY %1, oid").arg(key);
+        binds << m_lastSortKey << qlonglong(m_lastOid);
+    }
+    m_chunkKeys.clear();
+    m_chunk = m_connection->selectSome(m_def, columns, key, where, binds, kChunk, &m_chunkKeys);
+    m_chunkPos = 0;
+    m_chunkTags = tags;
+    m_categories = m_connection->categories();
+    return !m_chunk.isEmpty();
+}
+
+ObjectId CSqliteRecordDatabase::readRecord(const QList<PropTag> &tags, QList<CPropValue> *values)
+{
+    if (values)
+        values->clear();
+    if (tags != m_chunkTags || m_chunkPos >= m_chunk.size()) {
+        if (!fetchChunk(tags))
+            return 0;
+    }
+    const CStoreRow &row = m_chunk[m_chunkPos];
+    m_lastSortKey = m_chunkKeys[m_chunkPos];
+    m_lastOid = row.oid;
+    m_atStart = false;
+    ++m_chunkPos;
+    if (values) {
+        values->reserve(tags.size());
+        for (PropTag tag : tags) {
+            const int c = m_def.indexOfTag(tag);
+            if (c < 0) {
+                CPropValue v;
+                v.tag = tag;
+                values->append(v);
+                continue;
+            }
+            values->append(propValue(m_def.columns[c], tag, row.values[c], m_categories, *m_connection));
+        }
+    }
+    return row.oid;
+}
+
+CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, const QVariant &stored,
+                                            const QList<CStoreConnection::Category> &categories,
+                                            const CStoreConnection &connection)
+{
+    CPropValue v;
+    v.tag = tag;
+    const bool isNull = !stored.isValid() || stored.isNull();
+    switch (col.kind) {
+    case ColKind::Text:
+        v.text = stored.toString();
+        v.found = !v.text.isEmpty();
+        break;
+    case ColKind::Int:
+    case ColKind::Bool:
+        v.number = std::int32_t(stored.toLongLong());
+        v.found = !isNull;
+        break;
+    case ColKind::AllDay:
+        v.number = stored.toLongLong() != 0 ? 1 : 2;
+        v.found = true;
+        break;
+    case ColKind::UtcTime:
+    case ColKind::WallTime:
+        if (!isNull) {
+            v.fileTime = fileTime(stored.toLongLong());
+            v.found = true;
+        } else if (col.column == QLatin1String("due_t")) {
+            v.fileTime = QDateTime(PimProp::NoDate, QTime(0, 0), Qt::UTC);
+            v.found = true;
+        }
+        break;
+    case ColKind::Importance:
+        if (!isNull) {
+            const qint64 imp = stored.toLongLong();
+            v.number = imp >= 2 ? 1 : imp <= 0 ? 3 : 2;
+            v.found = true;
+        }
+        break;
+    case ColKind::Categories:
+        v.blob = connection.categoryBits(stored.toString(), categories);
+        v.found = !v.blob.isEmpty();
+        break;
+    case ColKind::Blob:
+        v.blob = stored.toString().toUtf8();
+        v.found = !v.blob.isEmpty();
+        break;
+    case ColKind::Internal:
+        break;
+    }
+    return v;
+}

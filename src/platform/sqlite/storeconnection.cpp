@@ -1,0 +1,674 @@
+// The store's SQLite connection and all of its SQL (see storeconnection.h).
+#include "platform/sqlite/storeconnection.h"
+
+#include "platform/sqlite/recurrence.h"
+#include "platform/store/pimprops.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+constexpr ObjectId kMaxOid = 0x7FFFFFFF;
+constexpr int kInstanceCap = 5000; // instances kept per unbounded series; later ones expand live
+const QDateTime kExpansionEnd(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
+
+// A prepared statement, finalised when it goes out of scope.
+class CStatement
+{
+public:
+    CStatement(sqlite3 *db, const QString &sql)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+            m_stmt = nullptr;
+    }
+    ~CStatement() { sqlite3_finalize(m_stmt); }
+    CStatement(const CStatement &) = delete;
+    CStatement &operator=(const CStatement &) = delete;
+    bool ok() const { return m_stmt != nullptr; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    void bind(int i, const QVariant &v)
+    {
+        if (!v.isValid() || v.isNull()) {
+            sqlite3_bind_null(m_stmt, i);
+        } else if (v.typeId() == QMetaType::QString) {
+            const QByteArray u = v.toString().toUtf8();
+            sqlite3_bind_text(m_stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            sqlite3_bind_blob(m_stmt, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(m_stmt, i, v.toLongLong());
+        }
+    }
+    void bindAll(const QVariantList &binds)
+    {
+        for (int i = 0; i < binds.size(); ++i)
+            bind(i + 1, binds[i]);
+    }
+    int step() { return sqlite3_step(m_stmt); }
+    qint64 int64(int col) const { return sqlite3_column_int64(m_stmt, col); }
+    QString text(int col) const
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
+        return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
+    }
+    QVariant value(int col) const
+    {
+        switch (sqlite3_column_type(m_stmt, col)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, col)));
+        case SQLITE_TEXT:
+            return QVariant(text(col));
+        case SQLITE_FLOAT:
+            return QVariant(qlonglong(sqlite3_column_double(m_stmt, col)));
+        case SQLITE_BLOB:
+            return QVariant(QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(m_stmt, col)),
+                                              sqlite3_column_bytes(m_stmt, col)));
+        default:
+            return QVariant();
+        }
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+QString columnList(const CTableDef &def, const QString &prefix = QString())
+{
+    QStringList cols{prefix + QStringLiteral("oid")};
+    for (const CColumnDef &c : def.columns)
+        cols << prefix + c.column;
+    return cols.join(QStringLiteral(", "));
+}
+
+CStoreRow rowFrom(const CTableDef &def, const CStatement &st)
+{
+    CStoreRow row;
+    row.def = &def;
+    row.oid = ObjectId(st.int64(0));
+    row.values.reserve(def.columns.size());
+    for (int i = 0; i < def.columns.size(); ++i)
+        row.values.append(st.value(i + 1));
+    return row;
+}
+
+QStringList splitNames(const QString &names)
+{
+    QStringList out;
+    for (const QString &part : names.split(QLatin1Char(','))) {
+        const QString name = part.trimmed();
+        if (!name.isEmpty())
+            out << name;
+    }
+    return out;
+}
+
+bool looksLikeSqlite(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    if (f.size() == 0)
+        return true; // an empty file holds nothing to lose
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QTimeZone zoneFor(const QString &tzid)
+{
+    thread_local QHash<QString, QTimeZone> cache;
+    auto it = cache.find(tzid);
+    if (it != cache.end())
+        return *it;
+    QTimeZone tz = tzid.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(tzid.toUtf8());
+    if (!tz.isValid())
+        tz = QTimeZone::systemTimeZone();
+    cache.insert(tzid, tz);
+    return tz;
+}
+} // namespace
+
+std::shared_ptr<CStoreConnection> CStoreConnection::open(const QString &path, QString *error)
+{
+    auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return std::shared_ptr<CStoreConnection>();
+    };
+    const QFileInfo info(path);
+    const bool exists = info.exists();
+    if (exists && !info.isFile())
+        return fail(QStringLiteral("%1: not a store file").arg(path));
+    if (exists && !looksLikeSqlite(path))
+        return fail(QStringLiteral("%1: not a store file (left untouched)").arg(path));
+    if (!exists && !QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("%1: cannot create the folder").arg(info.absolutePath()));
+
+    std::shared_ptr<CStoreConnection> conn(new CStoreConnection);
+    conn->m_path = path;
+    const QByteArray native = QFile::encodeName(path);
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(native.constData(), &conn->m_db, flags, nullptr) != SQLITE_OK)
+        return fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(conn->m_db))));
+    sqlite3_busy_timeout(conn->m_db, 10000);
+    sqlite3_extended_result_codes(conn->m_db, 1);
+
+    QString why;
+    if (!conn->initialise(!exists || info.size() == 0, &why))
+        return fail(QStringLiteral("%1: %2").arg(path, why));
+    return conn;
+}
+
+CStoreConnection::~CStoreConnection()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+bool CStoreConnection::exec(const QString &sql)
+{
+    char *msg = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+        m_lastError = QString::fromUtf8(msg ? msg : sqlite3_errmsg(m_db));
+        sqlite3_free(msg);
+        return false;
+    }
+    return true;
+}
+
+QString CStoreConnection::fail(const QString &what)
+{
+    m_lastError = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    return m_lastError;
+}
+
+// Checks an existing file or builds the tables of a new one. A file with tables of its own
+// but no store marker is refused, as is a store of a newer version.
+bool CStoreConnection::initialise(bool fresh, QString *error)
+{
+    int tables = 0;
+    {
+        CStatement st(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!st.ok() || st.step() != SQLITE_ROW) {
+            *error = QStringLiteral("damaged or not a store (%1)").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            return false;
+        }
+        tables = int(st.int64(0));
+    }
+    if (tables > 0) {
+        CStatement st(m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'magic'"));
+        if (!st.ok() || st.step() != SQLITE_ROW || st.text(0) != CStoreSchema::Magic) {
+            *error = QStringLiteral("not a store file (left untouched)");
+            return false;
+        }
+        CStatement ver(m_db, QStringLiteral("PRAGMA user_version"));
+        if (!ver.ok() || ver.step() != SQLITE_ROW || ver.int64(0) > CStoreSchema::Version) {
+            *error = QStringLiteral("store of a newer version");
+            return false;
+        }
+    } else if (!fresh) {
+        // An existing, empty database: made a store below, like a new file.
+    }
+    if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
+        *error = m_lastError;
+        return false;
+    }
+    if (tables > 0)
+        return true;
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *error = m_lastError;
+        return false;
+    }
+    // Another process may have built the store while this one waited for the lock.
+    CStatement again(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'meta'"));
+    if (again.ok() && again.step() == SQLITE_ROW && again.int64(0) > 0) {
+        exec(QStringLiteral("COMMIT"));
+        return true;
+    }
+    QStringList statements = CStoreSchema::createStatements();
+    statements << QStringLiteral("INSERT INTO meta VALUES ('magic', '%1')").arg(CStoreSchema::Magic)
+               << QStringLiteral("INSERT INTO meta VALUES ('oid_hwm', 0)")
+               << QStringLiteral("PRAGMA user_version = %1").arg(CStoreSchema::Version);
+    for (const QString &sql : statements) {
+        if (!exec(sql)) {
+            *error = m_lastError;
+            exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+    }
+    if (!exec(QStringLiteral("COMMIT"))) {
+        *error = m_lastError;
+        return false;
+    }
+    return true;
+}
+
+bool CStoreConnection::begin()
+{
+    if (m_depth++ > 0)
+        return !m_failed;
+    m_failed = false;
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+bool CStoreConnection::commit()
+{
+    if (m_depth == 0)
+        return false;
+    if (--m_depth > 0)
+        return !m_failed;
+    if (m_failed) {
+        exec(QStringLiteral("ROLLBACK"));
+        m_failed = false;
+        return false;
+    }
+    if (!exec(QStringLiteral("COMMIT"))) {
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    ++m_localCommits;
+    return true;
+}
+
+void CStoreConnection::rollback()
+{
+    if (m_depth == 0)
+        return;
+    if (--m_depth > 0) {
+        m_failed = true;
+        return;
+    }
+    exec(QStringLiteral("ROLLBACK"));
+    m_failed = false;
+}
+
+std::optional<CStoreRow> CStoreConnection::readRow(const CTableDef &def, ObjectId oid)
+{
+    const QList<CStoreRow> rows = selectRows(def, QStringLiteral("WHERE oid = ?1"), {qlonglong(oid)});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+QList<CStoreRow> CStoreConnection::selectRows(const CTableDef &def, const QString &where,
+                                              const QVariantList &binds)
+{
+    QList<CStoreRow> rows;
+    CStatement st(m_db, QStringLiteral("SELECT %1 FROM %2 %3").arg(columnList(def), def.table, where));
+    if (!st.ok()) {
+        fail(QStringLiteral("select"));
+        return rows;
+    }
+    st.bindAll(binds);
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW)
+        rows.append(rowFrom(def, st));
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("select"));
+    return rows;
+}
+
+QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<int> &columns,
+                                              const QString &keyExpr, const QString &where,
+                                              const QVariantList &binds, int limit, QList<QVariant> *keys)
+{
+    QList<CStoreRow> rows;
+    QStringList cols{QStringLiteral("oid"), keyExpr};
+    for (int c : columns)
+        cols << def.columns[c].column;
+    CStatement st(m_db, QStringLiteral("SELECT %1 FROM %2 %3 LIMIT %4")
+                            .arg(cols.join(QStringLiteral(", ")), def.table, where)
+                            .arg(limit));
+    if (!st.ok()) {
+        fail(QStringLiteral("select"));
+        return rows;
+    }
+    st.bindAll(binds);
+    while (st.step() == SQLITE_ROW) {
+        CStoreRow row = newRow(def);
+        row.oid = ObjectId(st.int64(0));
+        keys->append(st.value(1));
+        for (int i = 0; i < columns.size(); ++i)
+            row.values[columns[i]] = st.value(i + 2);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 toUtc, bool instances)
+{
+    const CTableDef &def = CStoreSchema::appointments();
+    const bool bounded = fromUtc != 0 || toUtc != 0;
+    if (!instances)
+        return selectRows(def,
+                          bounded ? QStringLiteral("WHERE start_utc >= ?1 AND start_utc < ?2 ORDER BY start_utc, oid")
+                                  : QStringLiteral("ORDER BY start_utc, oid"),
+                          bounded ? QVariantList{fromUtc, toUtc} : QVariantList());
+
+    const QString single = QStringLiteral("SELECT %1, a.start_utc AS at, 0 FROM appointments a "
+                                          "WHERE ifnull(a.rrule, '') = '' %2")
+                               .arg(columnList(def, QStringLiteral("a.")),
+                                    bounded ? QStringLiteral("AND a.start_utc >= ?1 AND a.start_utc < ?2") : QString());
+    const QString series = QStringLiteral("SELECT %1, i.start_utc AS at, 1 FROM instances i "
+                                          "JOIN appointments a ON a.oid = i.oid %2")
+                               .arg(columnList(def, QStringLiteral("a.")),
+                                    bounded ? QStringLiteral("WHERE i.start_utc >= ?1 AND i.start_utc < ?2") : QString());
+    CStatement st(m_db, single + QStringLiteral(" UNION ALL ") + series + QStringLiteral(" ORDER BY at, 1"));
+    QList<CStoreRow> rows;
+    if (!st.ok()) {
+        fail(QStringLiteral("select"));
+        return rows;
+    }
+    if (bounded) {
+        st.bind(1, fromUtc);
+        st.bind(2, toUtc);
+    }
+    const int atCol = int(def.columns.size()) + 1;
+    while (st.step() == SQLITE_ROW) {
+        CStoreRow row = rowFrom(def, st);
+        row.isInstance = st.int64(atCol + 1) != 0;
+        row.instanceStart = st.int64(atCol);
+        rows.append(std::move(row));
+    }
+    if (bounded) {
+        QList<CStoreRow> live = liveInstances(fromUtc, toUtc);
+        if (!live.isEmpty()) {
+            rows += live;
+            std::stable_sort(rows.begin(), rows.end(), [](const CStoreRow &a, const CStoreRow &b) {
+                const qint64 sa = a.isInstance ? a.instanceStart : a.value(QStringLiteral("start_utc")).toLongLong();
+                const qint64 sb = b.isInstance ? b.instanceStart : b.value(QStringLiteral("start_utc")).toLongLong();
+                return sa != sb ? sa < sb : a.oid < b.oid;
+            });
+        }
+    }
+    return rows;
+}
+
+// Instances of series whose stored instances end before the window (unbounded rules).
+QList<CStoreRow> CStoreConnection::liveInstances(qint64 fromUtc, qint64 toUtc)
+{
+    QList<CStoreRow> out;
+    const CTableDef &def = CStoreSchema::appointments();
+    const QList<CStoreRow> open = selectRows(def, QStringLiteral("WHERE inst_horizon IS NOT NULL AND inst_horizon < ?1"),
+                                             {toUtc});
+    for (const CStoreRow &s : open) {
+        const QString tz = s.value(QStringLiteral("tzid")).toString();
+        const qint64 from = std::max(fromUtc, s.value(QStringLiteral("inst_horizon")).toLongLong() + 1);
+        const QDateTime wallStart = utcToWall(s.value(QStringLiteral("start_utc")).toLongLong(), tz);
+        const QList<QDateTime> starts =
+            CRecurrence::expand(s.value(QStringLiteral("rrule")).toString(), wallStart,
+                                s.value(QStringLiteral("all_day")).toInt() != 0,
+                                CRecurrence::parseExceptions(s.value(QStringLiteral("exdates")).toString()),
+                                utcToWall(from, tz).addDays(-1), utcToWall(toUtc, tz).addDays(1), 100000);
+        for (const QDateTime &wall : starts) {
+            const qint64 utc = wallToUtc(wall, tz);
+            if (utc < from || utc >= toUtc)
+                continue;
+            CStoreRow row = s;
+            row.isInstance = true;
+            row.instanceStart = utc;
+            out.append(row);
+        }
+    }
+    return out;
+}
+
+CStoreRow CStoreConnection::newRow(const CTableDef &def)
+{
+    CStoreRow row;
+    row.def = &def;
+    row.values.resize(def.columns.size());
+    return row;
+}
+
+ObjectId CStoreConnection::allocateOid()
+{
+    CStatement st(m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'oid_hwm'"));
+    if (!st.ok() || st.step() != SQLITE_ROW)
+        return kNoObject;
+    const qint64 next = st.int64(0) + 1;
+    if (next > kMaxOid) {
+        m_lastError = QStringLiteral("the store has used up its object identifiers");
+        return kNoObject;
+    }
+    CStatement up(m_db, QStringLiteral("UPDATE meta SET value = ?1 WHERE key = 'oid_hwm'"));
+    up.bind(1, next);
+    if (up.step() != SQLITE_DONE)
+        return kNoObject;
+    return ObjectId(next);
+}
+
+bool CStoreConnection::logChange(std::uint32_t dbId, ObjectId oid, int message)
+{
+    CStatement st(m_db, QStringLiteral("INSERT INTO changes (db, oid, kind) VALUES (?1, ?2, ?3)"));
+    st.bind(1, qlonglong(dbId));
+    st.bind(2, qlonglong(oid));
+    st.bind(3, message);
+    if (st.step() != SQLITE_DONE)
+        return false;
+    const qint64 seq = sqlite3_last_insert_rowid(m_db);
+    if (seq % 1000 == 0) {
+        CStatement trim(m_db, QStringLiteral("DELETE FROM changes WHERE seq <= ?1"));
+        trim.bind(1, seq - 10000);
+        trim.step();
+    }
+    return true;
+}
+
+bool CStoreConnection::saveRow(CStoreRow &row)
+{
+    if (!row.def || !begin())
+        return false;
+    const ObjectId before = row.oid;
+    bool created = false;
+    bool ok = true;
+    const int catIndex = row.def->indexOfColumn(QStringLiteral("categories"));
+    if (catIndex >= 0 && row.def != &CStoreSchema::categories())
+        ok = ensureCategories(row.values[catIndex].toString());
+    ok = ok && writeRow(row, &created);
+    ok = ok && logChange(row.def->dbId, row.oid, created ? StoreNotify::RecordCreated : StoreNotify::RecordChanged);
+    if (!ok) {
+        rollback();
+        row.oid = before;
+        return false;
+    }
+    if (!commit()) {
+        row.oid = before;
+        return false;
+    }
+    return true;
+}
+
+bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
+{
+    const CTableDef &def = *row.def;
+    const bool appt = &def == &CStoreSchema::appointments();
+    QList<QDateTime> instanceWalls;
+    QString tz;
+    if (appt) {
+        // Materialise the instances of a recurring appointment up to a horizon.
+        tz = row.value(QStringLiteral("tzid")).toString();
+        if (tz.isEmpty()) {
+            tz = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+            row.setValue(QStringLiteral("tzid"), tz);
+        }
+        const QString rule = row.value(QStringLiteral("rrule")).toString();
+        const QVariant start = row.value(QStringLiteral("start_utc"));
+        row.setValue(QStringLiteral("inst_horizon"), QVariant());
+        if (!rule.isEmpty() && start.isValid()) {
+            bool complete = true;
+            instanceWalls = CRecurrence::expand(rule, utcToWall(start.toLongLong(), tz),
+                                                row.value(QStringLiteral("all_day")).toInt() != 0,
+                                                CRecurrence::parseExceptions(row.value(QStringLiteral("exdates")).toString()),
+                                                QDateTime(), kExpansionEnd, kInstanceCap, &complete);
+            if (!complete && !instanceWalls.isEmpty())
+                row.setValue(QStringLiteral("inst_horizon"), wallToUtc(instanceWalls.last(), tz));
+        }
+    }
+    *created = row.oid == kNoObject;
+    if (*created) {
+        row.oid = allocateOid();
+        if (row.oid == kNoObject)
+            return false;
+    }
+    QStringList cols{QStringLiteral("oid")};
+    QStringList marks{QStringLiteral("?1")};
+    for (int i = 0; i < def.columns.size(); ++i) {
+        cols << def.columns[i].column;
+        marks << QStringLiteral("?%1").arg(i + 2);
+    }
+    const QString sql = *created ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                 : QStringLiteral("UPDATE %1 SET (%2) = (%3) WHERE oid = ?1");
+    CStatement st(m_db, sql.arg(def.table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    if (!st.ok()) {
+        fail(QStringLiteral("write"));
+        return false;
+    }
+    st.bind(1, qlonglong(row.oid));
+    for (int i = 0; i < def.columns.size(); ++i) {
+        QVariant v = row.values[i];
+        if (v.typeId() == QMetaType::QString && v.toString().isEmpty())
+            v = QVariant();
+        st.bind(i + 2, v);
+    }
+    if (st.step() != SQLITE_DONE) {
+        fail(QStringLiteral("write"));
+        return false;
+    }
+    if (!*created && sqlite3_changes(m_db) == 0) {
+        m_lastError = QStringLiteral("the item no longer exists");
+        return false;
+    }
+    if (!appt)
+        return true;
+    CStatement del(m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
+    del.bind(1, qlonglong(row.oid));
+    if (del.step() != SQLITE_DONE)
+        return false;
+    CStatement ins(m_db, QStringLiteral("INSERT OR IGNORE INTO instances (start_utc, oid) VALUES (?1, ?2)"));
+    for (const QDateTime &wall : instanceWalls) {
+        sqlite3_reset(ins.get());
+        ins.bind(1, wallToUtc(wall, tz));
+        ins.bind(2, qlonglong(row.oid));
+        if (ins.step() != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
+bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
+{
+    if (!begin())
+        return false;
+    CStatement st(m_db, QStringLiteral("DELETE FROM %1 WHERE oid = ?1").arg(def.table));
+    st.bind(1, qlonglong(oid));
+    bool ok = st.step() == SQLITE_DONE && sqlite3_changes(m_db) > 0;
+    if (ok && &def == &CStoreSchema::appointments()) {
+        CStatement inst(m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
+        inst.bind(1, qlonglong(oid));
+        ok = inst.step() == SQLITE_DONE;
+    }
+    ok = ok && logChange(def.dbId, oid, StoreNotify::RecordDeleted);
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    return commit();
+}
+
+QList<CStoreConnection::Category> CStoreConnection::categories()
+{
+    QList<Category> out;
+    CStatement st(m_db, QStringLiteral("SELECT oid, name, number FROM categories ORDER BY oid"));
+    while (st.ok() && st.step() == SQLITE_ROW)
+        out.append({ObjectId(st.int64(0)), st.text(1), int(st.int64(2))});
+    return out;
+}
+
+QByteArray CStoreConnection::categoryBits(const QString &names, const QList<Category> &table) const
+{
+    QByteArray bits;
+    for (const QString &name : splitNames(names)) {
+        for (const Category &c : table) {
+            if (c.name.compare(name, Qt::CaseInsensitive) != 0 || c.number < 0)
+                continue;
+            const int byte = c.number / 8;
+            if (bits.size() <= byte)
+                bits.resize(byte + 1, '\0');
+            bits[byte] = char(bits[byte] | (1 << (c.number % 8)));
+            break;
+        }
+    }
+    return bits;
+}
+
+bool CStoreConnection::ensureCategories(const QString &names)
+{
+    const QStringList wanted = splitNames(names);
+    if (wanted.isEmpty())
+        return true;
+    QList<Category> table = categories();
+    for (const QString &name : wanted) {
+        const bool known = std::any_of(table.begin(), table.end(), [&](const Category &c) {
+            return c.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (known)
+            continue;
+        int number = 0;
+        while (std::any_of(table.begin(), table.end(), [&](const Category &c) { return c.number == number; }))
+            ++number;
+        const ObjectId oid = allocateOid();
+        if (oid == kNoObject)
+            return false;
+        CStatement st(m_db, QStringLiteral("INSERT INTO categories (oid, name, number) VALUES (?1, ?2, ?3)"));
+        st.bind(1, qlonglong(oid));
+        st.bind(2, name);
+        st.bind(3, number);
+        if (st.step() != SQLITE_DONE || !logChange(StoreDbId::Categories, oid, StoreNotify::RecordCreated))
+            return false;
+        table.append({oid, name, number});
+    }
+    return true;
+}
+
+qint64 CStoreConnection::lastChangeSeq()
+{
+    CStatement st(m_db, QStringLiteral("SELECT ifnull(max(seq), 0) FROM changes"));
+    return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : 0;
+}
+
+QList<CStoreChange> CStoreConnection::changesSince(qint64 seq)
+{
+    QList<CStoreChange> out;
+    CStatement st(m_db, QStringLiteral("SELECT seq, db, oid, kind FROM changes WHERE seq > ?1 ORDER BY seq"));
+    st.bind(1, seq);
+    while (st.ok() && st.step() == SQLITE_ROW)
+        out.append({st.int64(0), std::uint32_t(st.int64(1)), ObjectId(st.int64(2)), int(st.int64(3))});
+    return out;
+}
+
+qint64 CStoreConnection::dataVersion()
+{
+    CStatement st(m_db, QStringLiteral("PRAGMA data_version"));
+    return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : -1;
+}
+
+qint64 CStoreConnection::wallToUtc(const QDateTime &wall, const QString &tzid)
+{
+    return QDateTime(wall.date(), wall.time(), zoneFor(tzid)).toSecsSinceEpoch();
+}
+
+QDateTime CStoreConnection::utcToWall(qint64 utc, const QString &tzid)
+{
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(utc, zoneFor(tzid));
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
