@@ -1,0 +1,95 @@
+// The day bar's order and moves, and the schedule date commands.
+#include "datesfixture.h"
+#include "views/dates/datescommands.h"
+#include "views/dates/daybar.h"
+#include "views/viewcommands.h"
+
+#include <gtest/gtest.h>
+
+TEST(DayBar, WeekdayButtonsStayInTheSundayToSaturdayWeek)
+{
+    const QDate wednesday(2004, 1, 7);
+    const QDate today(2004, 1, 20);
+    EXPECT_EQ(CDayBar::target(CDayBar::kSunday, wednesday, today), QDate(2004, 1, 4));
+    EXPECT_EQ(CDayBar::target(CDayBar::kSaturday, wednesday, today), QDate(2004, 1, 10));
+    EXPECT_EQ(CDayBar::target(CDayBar::kWednesday, wednesday, today), wednesday);
+    EXPECT_EQ(CDayBar::target(CDayBar::kMonday, QDate(2004, 1, 4), today), QDate(2004, 1, 5));
+    EXPECT_EQ(CDayBar::target(CDayBar::kToday, wednesday, today), today);
+    EXPECT_EQ(CDayBar::target(CDayBar::kWeekBack, wednesday, today), QDate(2003, 12, 31));
+    EXPECT_EQ(CDayBar::target(CDayBar::kWeekForward, wednesday, today), QDate(2004, 1, 14));
+}
+
+TEST(DayBar, SundayMovesToTheEndWithMondayStartButStillGoesBack)
+{
+    const QList<int> sundayFirst = CDayBar::buttons(false);
+    const QList<int> mondayFirst = CDayBar::buttons(true);
+    EXPECT_EQ(sundayFirst.indexOf(CDayBar::kSunday), 1);
+    EXPECT_EQ(mondayFirst.indexOf(CDayBar::kMonday), 1);
+    EXPECT_EQ(mondayFirst.indexOf(CDayBar::kSunday), mondayFirst.indexOf(CDayBar::kSaturday) + 1);
+    EXPECT_EQ(sundayFirst.size(), mondayFirst.size());
+
+    CDatesFixture f;
+    f.options.mondayStart = true;
+    f.state.dayDate = QDate(2004, 1, 7);
+    CDatesCommands commands(f.env);
+    EXPECT_TRUE(commands.run(CDayBar::kSunday));
+    EXPECT_EQ(f.state.dayDate, QDate(2004, 1, 4));
+    EXPECT_EQ(f.host.calls, QStringList({"reload", "refresh 0"}));
+}
+
+TEST(DatesCommands, DayViewAndBack)
+{
+    CDatesFixture f;
+    CDatesCommands commands(f.env);
+    f.state.scheduleView = 3;
+    commands.run(ViewCommand::GoToDayView);
+    EXPECT_EQ(f.state.scheduleView, 4);
+    EXPECT_EQ(f.state.previousScheduleView, 3);
+    commands.run(ViewCommand::PreviousView);
+    EXPECT_EQ(f.state.scheduleView, 3);
+    EXPECT_EQ(f.state.previousScheduleView, -1);
+    // A second Previous View has nothing to return to and leaves the view as it is.
+    commands.run(ViewCommand::PreviousView);
+    EXPECT_EQ(f.state.scheduleView, 3);
+    EXPECT_EQ(f.host.calls, QStringList({"bars", "refresh 5", "bars", "reload", "refresh 0"}));
+}
+
+TEST(DatesCommands, TopDates)
+{
+    CDatesFixture f;
+    CDatesCommands commands(f.env);
+    f.state.dayDate = QDate(2004, 2, 1);
+    commands.run(ViewCommand::MoveToTop);
+    EXPECT_EQ(f.state.weekDate, QDate(2004, 2, 1));
+    commands.run(ViewCommand::TopDateToday);
+    EXPECT_EQ(f.state.weekDate, f.today());
+    f.host.calls.clear();
+    commands.run(ViewCommand::SetTopDate); // cancelled
+    EXPECT_EQ(f.state.weekDate, f.today());
+    f.host.chosen = QDate(2004, 3, 3);
+    commands.run(ViewCommand::SetTopDate);
+    EXPECT_EQ(f.state.weekDate, QDate(2004, 3, 3));
+    EXPECT_EQ(f.host.calls, QStringList({"choose 2004-01-05", "choose 2004-01-05", "reload", "refresh 0"}));
+}
+
+TEST(DatesCommands, AddAppointment)
+{
+    CDatesFixture f;
+    CDatesCommands commands(f.env);
+    f.state.dayDate = QDate(2004, 1, 9);
+    f.options.quickApptEntry = true;
+    commands.run(ViewCommand::Add);
+    EXPECT_EQ(f.host.quickStart, QDateTime(QDate(2004, 1, 9), QTime(7, 0)));
+    EXPECT_TRUE(f.host.calls.isEmpty()); // cancelled
+    f.host.quickAnswer = IDatesHost::QuickEntry::SaveAndEdit;
+    commands.run(ViewCommand::Add);
+    EXPECT_EQ(f.host.calls, QStringList({"save Quick", "edit 77"}));
+
+    f.host.calls.clear();
+    f.options.quickApptEntry = false;
+    f.state.scheduleView = 3;
+    commands.run(ViewCommand::Add);
+    f.state.scheduleView = 5;
+    commands.run(ViewCommand::Add);
+    EXPECT_EQ(f.host.calls, QStringList({"editor -", "editor 2004-01-09"}));
+}
