@@ -1,0 +1,166 @@
+// CTaskArea: task array, rebuilds and the task commands' view side.
+#include "views/tasks/taskarea.h"
+
+#include "pimdata/pimstoreaccess.h"
+#include "platform/clock.h"
+#include "platform/profilestore.h"
+#include "settings/settingsaccess.h"
+#include "views/tasks/tasklistbuilder.h"
+#include "views/viewcommands.h"
+
+CTaskArea::CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
+                     IProfileStore &profile, CCategoryTable &categories)
+    : m_access(access), m_clock(clock), m_profile(profile), m_categories(categories),
+      m_database(databases, access.ui(), clock), m_commands(access.objectModel(), access.ui(), *this)
+{
+}
+
+CTaskElementsPainter::Context CTaskArea::paintContext() const
+{
+    CTaskElementsPainter::Context c;
+    c.settings = &m_settings;
+    c.categories = &m_categories;
+    c.linked = &m_linked;
+    c.categoryPicture = m_categoryPicture;
+    c.today = m_clock.now().date();
+    c.rowFont = CTaskElementsPainter::rowFont(m_settings);
+    c.smallFont = CTaskElementsPainter::smallFont(m_settings);
+    return c;
+}
+
+ObjectId CTaskArea::readSelection()
+{
+    ObjectId id = kNoObject;
+    if (m_settings.taskTree)
+        id = m_treeSelection > 0 ? m_treeSelection : kNoObject;
+    else
+        id = m_list.selectedValue();
+    m_access.setSelection(id, SelKind::Task);
+    return id;
+}
+
+ObjectId CTaskArea::selectedTask() const
+{
+    if (m_settings.taskTree)
+        return m_treeSelection > 0 ? m_treeSelection : kNoObject;
+    return m_list.selectedValue();
+}
+
+void CTaskArea::listTap(int row, int x)
+{
+    const CTaskListModel::TapAction action = m_list.tap(row, x);
+    if (action == CTaskListModel::TapAction::ToggleCompletion)
+        m_commands.toggleCompletion(m_list.selectedValue());
+    else if (action == CTaskListModel::TapAction::Select && m_display.refresh)
+        m_display.refresh();
+}
+
+int CTaskArea::taskSortOf(int commandId)
+{
+    switch (commandId) {
+    case ViewCommand::SortName: return TaskSort::Name;
+    case ViewCommand::SortPriority: return TaskSort::Priority;
+    case ViewCommand::SortCategory: return TaskSort::Category;
+    case ViewCommand::SortSensitivity: return TaskSort::Sensitivity;
+    case ViewCommand::SortCompleted: return TaskSort::Completion;
+    case ViewCommand::SortDueDate: return TaskSort::DueDate;
+    default: return -1;
+    }
+}
+
+bool CTaskArea::sortCommand(int commandId)
+{
+    const int sort = taskSortOf(commandId);
+    if (sort < 0)
+        return false;
+    const int old = m_settings.taskSort;
+    const bool reload = m_database.sortChangeNeedsReload(old, sort);
+    m_settings.taskSort = sort;
+    CSettingsAccess::writeInt(m_profile, SettingId::TaskSort, sort);
+    if (reload)
+        reloadTasks();
+    rebuildTaskView();
+    return true;
+}
+
+void CTaskArea::reloadTasks()
+{
+    m_database.reload(m_settings.taskSort, m_settings.showNote, m_categories, &m_tasks);
+    m_list.setTasks(&m_tasks);
+}
+
+void CTaskArea::reloadCategories()
+{
+    if (m_display.reloadCategories)
+        m_display.reloadCategories();
+}
+
+void CTaskArea::setSuppressNextNotification()
+{
+    m_access.suppressNextNotification();
+}
+
+void CTaskArea::journalItemCreated(ObjectId id)
+{
+    if (m_display.journal)
+        m_display.journal(0, id);
+}
+
+void CTaskArea::journalItemViewed(ObjectId id)
+{
+    if (m_display.journal)
+        m_display.journal(1, id);
+}
+
+void CTaskArea::journalItemRemoved(ObjectId id)
+{
+    if (m_display.journal)
+        m_display.journal(2, id);
+}
+
+void CTaskArea::rebuildTaskView()
+{
+    m_list.setTasks(&m_tasks);
+    m_treeSelection = 0;
+    if (m_settings.taskTree) {
+        m_tree = CTaskTreeBuilder::build(m_tasks, m_settings, m_categories);
+    } else {
+        m_list.setRows(CTaskListBuilder::build(m_tasks, m_settings, m_categories));
+        m_columnWidth = CTaskListBuilder::columnWidth(m_list.rowCount(), m_rowsPerPage);
+    }
+    if (m_display.rebuilt)
+        m_display.rebuilt();
+}
+
+void CTaskArea::refreshTaskView()
+{
+    if (m_display.refresh)
+        m_display.refresh();
+}
+
+void CTaskArea::redrawTask(ObjectId id)
+{
+    if (m_display.redrawTask)
+        m_display.redrawTask(id);
+    else
+        refreshTaskView();
+}
+
+void CTaskArea::removeSelectedTaskRow()
+{
+    m_list.setTasks(&m_tasks);
+    if (m_settings.taskTree) {
+        if (m_display.removeTreeNode)
+            m_display.removeTreeNode();
+        m_treeSelection = 0;
+        return;
+    }
+    m_list.removeSelectedRow();
+    m_columnWidth = CTaskListBuilder::columnWidth(m_list.rowCount(), m_rowsPerPage);
+}
+
+void CTaskArea::setTaskViewRedraw(bool on)
+{
+    if (m_display.setRedraw)
+        m_display.setRedraw(on);
+}

@@ -1,0 +1,106 @@
+// CTaskArea: the tasks area of the view as plain state: the task array and its reader, the
+// task commands, the Task List rows and the Task Tree nodes built from them, the selection and
+// the sort commands. The view owns one; the widgets (CPimListCtrl, CTaskTreeCtrl) show its
+// rows and nodes and report taps back. It is the ITaskCommandHost of the task commands.
+#pragma once
+
+#include "pimdata/taskcommandhost.h"
+#include "pimdata/taskcommands.h"
+#include "pimdata/taskdatabase.h"
+#include "views/tasks/taskelementspainter.h"
+#include "views/tasks/tasklistmodel.h"
+#include "views/tasks/tasktreebuilder.h"
+#include "views/tasks/taskviewsettings.h"
+
+#include <functional>
+
+class CCategoryTable;
+class CPimStoreAccess;
+class IClock;
+class IProfileStore;
+
+class CTaskArea : public ITaskCommandHost
+{
+public:
+    // What the widget layer does when the area's picture changes.
+    struct Display
+    {
+        std::function<void()> rebuilt;            // new rows or nodes: show them
+        std::function<void()> refresh;            // repaint
+        std::function<void(ObjectId)> redrawTask; // repaint that task's row or node
+        std::function<void()> removeTreeNode;     // take the tree's selected node away
+        std::function<void(bool)> setRedraw;      // redraw off/on around a batch
+        std::function<void()> reloadCategories;   // the view's category reload
+        std::function<void(int, ObjectId)> journal; // 0 created, 1 viewed, 2 removed
+    };
+
+    CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
+              IProfileStore &profile, CCategoryTable &categories);
+
+    CTaskViewSettings &settings() { return m_settings; }
+    void setSettings(const CTaskViewSettings &settings) { m_settings = settings; }
+    Display &display() { return m_display; }
+    CTaskCommands &commands() { return m_commands; }
+    CTaskDatabase &database() { return m_database; }
+    CTaskListModel &list() { return m_list; }
+    const CTaskTreeNode &tree() const { return m_tree; }
+    const CCategoryTable &categories() const { return m_categories; }
+    // Painting context for rows and task lines (today from the clock).
+    CTaskElementsPainter::Context paintContext() const;
+    QSet<ObjectId> &linkedItems() { return m_linked; }
+    void setCategoryPicture(CTaskElementsPainter::CategoryPicture picture) { m_categoryPicture = std::move(picture); }
+
+    // The tree's selected node data (0 = root or group) as the widget reports it.
+    void setTreeSelection(ObjectId data) { m_treeSelection = data; }
+    // Selection read: the tree's node or the list's row becomes the view's selected task.
+    ObjectId readSelection();
+
+    // A tap on list row `row` at x pixels from its left edge (toggles completion at 0..21).
+    void listTap(int row, int x);
+    // The tree's check box (message 0x4CF) and the schedule's task lines.
+    bool toggleCompletion(ObjectId id) { return m_commands.toggleCompletion(id); }
+    // Sort By commands 33000..33006: stores TASKSORT, reloads when the due-date order is
+    // entered or left, rebuilds. False for a command that is not a task order.
+    bool sortCommand(int commandId);
+    // TASKSORT of a Sort By command, -1 when the command is not a task order.
+    static int taskSortOf(int commandId);
+
+    // ITaskCommandHost
+    QList<CTaskItem> &taskArray() override { return m_tasks; }
+    ObjectId selectedTask() const override;
+    int taskSort() const override { return m_settings.taskSort; }
+    bool hideCompleted() const override { return m_settings.hideCompleted; }
+    void reloadTasks() override;
+    void reloadCategories() override;
+    void setSuppressNextNotification() override;
+    void journalItemCreated(ObjectId id) override;
+    void journalItemViewed(ObjectId id) override;
+    void journalItemRemoved(ObjectId id) override;
+    void rebuildTaskView() override;
+    void refreshTaskView() override;
+    void redrawTask(ObjectId id) override;
+    void removeSelectedTaskRow() override;
+    void setTaskViewRedraw(bool on) override;
+
+    // Rows per page of the list, for the column width (227 or 240).
+    void setRowsPerPage(int rows) { m_rowsPerPage = rows; }
+    int columnWidth() const { return m_columnWidth; }
+
+private:
+    CPimStoreAccess &m_access;
+    const IClock &m_clock;
+    IProfileStore &m_profile;
+    CCategoryTable &m_categories;
+    CTaskViewSettings m_settings;
+    QList<CTaskItem> m_tasks;
+    CTaskDatabase m_database;
+    CTaskCommands m_commands;
+    CTaskListModel m_list;
+    CTaskTreeNode m_tree;
+    QSet<ObjectId> m_linked;
+    CTaskElementsPainter::CategoryPicture m_categoryPicture;
+    Display m_display;
+    ObjectId m_treeSelection = 0;
+    int m_rowsPerPage = 20;
+    int m_columnWidth = 240;
+};
