@@ -23,7 +23,7 @@ public:
     {
         if (index < 0 || index >= spanIds.size())
             return false;
-        for (const CApptRecord &r : spanSource) {
+        for (const CApptRecord &r : appts) {
             if (r.m_oid == spanIds.at(index)) {
                 *record = r;
                 return true;
@@ -56,15 +56,13 @@ public:
         if (r.end().date() != start.date()) {
             spanList.append(CApptSpanRecord(start, minutes));
             spanIds.append(id);
-            spanSource.append(r);
         }
         return *std::find_if(appts.begin(), appts.end(), [id](const CApptRecord &a) { return a.m_oid == id; });
     }
 
     QList<CApptRecord> appts;
     QList<CApptSpanRecord> spanList;
-    QList<ObjectId> spanIds;
-    QList<CApptRecord> spanSource;
+    QList<ObjectId> spanIds; // identifier of each spanning entry
     CDateItemArray items;
     QList<CTaskItem> taskList;
     QList<ObjectId> linked;
@@ -117,7 +115,7 @@ struct CDatesFixture
         options.gradient = false;
         fonts.measure(canvas, options.apptStartEnd);
         canvas.clearOps();
-        state.dayDate = now.date();
+        state.day = now.date();
         env.options = &options;
         env.fonts = &fonts;
         env.source = &source;

@@ -154,7 +154,7 @@ TEST(ApptLine, NightAppointmentShowsOnBothDays)
     EXPECT_EQ(span->bounds, QRect(66, 0, 11, 8)); // busy, first day
 
     f.canvas.clearOps();
-    f.state.dayDate = kMon.addDays(1);
+    f.state.day = kMon.addDays(1);
     view.paint(f.canvas, 240);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("Night shift")), 1); // once, from the spanning list
     EXPECT_EQ(f.canvas.findText(QStringLiteral("1:00a"))->rect.topLeft(), QPoint(8 + 15, y));
@@ -238,7 +238,7 @@ TEST(DatesView, TasksOfTheDayThroughTheTaskPainter)
     view.tap(QPoint(10, 30));
     EXPECT_EQ(f.host.calls, QStringList({"toggle 9", "refresh 1"}));
     view.tap(QPoint(100, 45));
-    EXPECT_EQ(f.state.selection, (CDatesSelection{10, CDatesSelection::kTask, 43}));
+    EXPECT_EQ(f.state.selected, (CDatesSelection{10, CDatesSelection::kTask, 43}));
 
     painted.clear();
     f.options.taskSched = true;
@@ -256,14 +256,14 @@ TEST(DatesView, TapsSelectWhatWasDrawn)
     const CanvasOp *later = f.canvas.findText(QStringLiteral("Later"));
     ASSERT_NE(later, nullptr);
     view.tap(QPoint(200, later->rect.top() + 12)); // inside the 2-pixel margin below the line
-    EXPECT_EQ(f.state.selection, (CDatesSelection{2, CDatesSelection::kAppointment, later->rect.top()}));
-    EXPECT_EQ(f.state.dayDate, kMon.addDays(2));
+    EXPECT_EQ(f.state.selected, (CDatesSelection{2, CDatesSelection::kAppointment, later->rect.top()}));
+    EXPECT_EQ(f.state.day, kMon.addDays(2));
     EXPECT_EQ(view.selectionHeight(), 11);
 
     view.doubleTap(QPoint(50, f.canvas.findText(QStringLiteral("First"))->rect.top()));
-    EXPECT_EQ(f.state.selection.id, 1);
+    EXPECT_EQ(f.state.selected.id, 1);
     EXPECT_EQ(f.host.calls, QStringList({"view 0 1"}));
 
     view.tap(QPoint(50, 2)); // above every line
-    EXPECT_EQ(f.state.selection.id, 1);
+    EXPECT_EQ(f.state.selected.id, 1);
 }

@@ -30,10 +30,10 @@ TEST(DayBar, SundayMovesToTheEndWithMondayStartButStillGoesBack)
 
     CDatesFixture f;
     f.options.mondayStart = true;
-    f.state.dayDate = QDate(2004, 1, 7);
+    f.state.day = QDate(2004, 1, 7);
     CDatesCommands commands(f.env);
     EXPECT_TRUE(commands.run(CDayBar::kSunday));
-    EXPECT_EQ(f.state.dayDate, QDate(2004, 1, 4));
+    EXPECT_EQ(f.state.day, QDate(2004, 1, 4));
     EXPECT_EQ(f.host.calls, QStringList({"reload", "refresh 0"}));
 }
 
@@ -41,16 +41,16 @@ TEST(DatesCommands, DayViewAndBack)
 {
     CDatesFixture f;
     CDatesCommands commands(f.env);
-    f.state.scheduleView = 3;
+    f.state.view = 3;
     commands.run(ViewCommand::GoToDayView);
-    EXPECT_EQ(f.state.scheduleView, 4);
-    EXPECT_EQ(f.state.previousScheduleView, 3);
+    EXPECT_EQ(f.state.view, 4);
+    EXPECT_EQ(f.state.previousView, 3);
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.scheduleView, 3);
-    EXPECT_EQ(f.state.previousScheduleView, -1);
+    EXPECT_EQ(f.state.view, 3);
+    EXPECT_EQ(f.state.previousView, -1);
     // A second Previous View has nothing to return to and leaves the view as it is.
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.scheduleView, 3);
+    EXPECT_EQ(f.state.view, 3);
     EXPECT_EQ(f.host.calls, QStringList({"bars", "refresh 5", "bars", "reload", "refresh 0"}));
 }
 
@@ -58,17 +58,17 @@ TEST(DatesCommands, TopDates)
 {
     CDatesFixture f;
     CDatesCommands commands(f.env);
-    f.state.dayDate = QDate(2004, 2, 1);
+    f.state.day = QDate(2004, 2, 1);
     commands.run(ViewCommand::MoveToTop);
-    EXPECT_EQ(f.state.weekDate, QDate(2004, 2, 1));
+    EXPECT_EQ(f.state.week, QDate(2004, 2, 1));
     commands.run(ViewCommand::TopDateToday);
-    EXPECT_EQ(f.state.weekDate, f.today());
+    EXPECT_EQ(f.state.week, f.today());
     f.host.calls.clear();
     commands.run(ViewCommand::SetTopDate); // cancelled
-    EXPECT_EQ(f.state.weekDate, f.today());
+    EXPECT_EQ(f.state.week, f.today());
     f.host.chosen = QDate(2004, 3, 3);
     commands.run(ViewCommand::SetTopDate);
-    EXPECT_EQ(f.state.weekDate, QDate(2004, 3, 3));
+    EXPECT_EQ(f.state.week, QDate(2004, 3, 3));
     EXPECT_EQ(f.host.calls, QStringList({"choose 2004-01-05", "choose 2004-01-05", "reload", "refresh 0"}));
 }
 
@@ -76,7 +76,7 @@ TEST(DatesCommands, AddAppointment)
 {
     CDatesFixture f;
     CDatesCommands commands(f.env);
-    f.state.dayDate = QDate(2004, 1, 9);
+    f.state.day = QDate(2004, 1, 9);
     f.options.quickApptEntry = true;
     commands.run(ViewCommand::Add);
     EXPECT_EQ(f.host.quickStart, QDateTime(QDate(2004, 1, 9), QTime(7, 0)));
@@ -87,9 +87,9 @@ TEST(DatesCommands, AddAppointment)
 
     f.host.calls.clear();
     f.options.quickApptEntry = false;
-    f.state.scheduleView = 3;
+    f.state.view = 3;
     commands.run(ViewCommand::Add);
-    f.state.scheduleView = 5;
+    f.state.view = 5;
     commands.run(ViewCommand::Add);
     EXPECT_EQ(f.host.calls, QStringList({"editor -", "editor 2004-01-09"}));
 }

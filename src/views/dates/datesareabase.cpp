@@ -61,7 +61,7 @@ bool CDatesAreaBase::select(QPoint point)
     const std::optional<CDayBlock::Line> hit = hitTest(point);
     if (!hit)
         return false;
-    CDatesState &s = *m_env.state;
+    IDatesState &s = *m_env.state;
     switch (hit->kind) {
     case CDayBlock::LineKind::Task:
         if (point.x() < kCheckBoxColumn) {
@@ -69,15 +69,15 @@ bool CDatesAreaBase::select(QPoint point)
             m_env.host->refresh(kScopeTasks);
             return true;
         }
-        s.selection = {hit->id, CDatesSelection::kTask, hit->y};
+        s.setSelection({hit->id, CDatesSelection::kTask, hit->y});
         break;
     case CDayBlock::LineKind::Appointment:
-        s.selection = {hit->id, CDatesSelection::kAppointment, hit->y};
-        s.dayDate = hit->date;
+        s.setSelection({hit->id, CDatesSelection::kAppointment, hit->y});
+        s.setDayDate(hit->date);
         break;
     case CDayBlock::LineKind::DateItem:
-        s.selection = {hit->id, CDatesSelection::kContact, hit->y};
-        s.dayDate = hit->date;
+        s.setSelection({hit->id, CDatesSelection::kContact, hit->y});
+        s.setDayDate(hit->date);
         break;
     }
     return true;
@@ -99,13 +99,13 @@ void CDatesAreaBase::doubleTap(QPoint point)
     if (!hit || (hit->kind == CDayBlock::LineKind::Task && point.x() < kCheckBoxColumn))
         return;
     select(point);
-    const CDatesSelection &selection = m_env.state->selection;
+    const CDatesSelection selection = m_env.state->selection();
     m_env.host->viewItem(selection.kind, selection.id);
 }
 
 int CDatesAreaBase::selectionHeight()
 {
-    const CDatesSelection selection = m_env.state->selection;
+    const CDatesSelection selection = m_env.state->selection();
     if (selection.rowTop < 0 || selection.kind < 0)
         return -1;
     int height = -1;

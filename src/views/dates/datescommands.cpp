@@ -9,7 +9,6 @@
 #include "views/viewcommands.h"
 
 namespace {
-constexpr int kSearchArea = 6;
 constexpr int kScopeAll = 5;
 constexpr int kScopeSchedule = 0;
 } // namespace
@@ -23,6 +22,10 @@ bool CDatesCommands::handles(int id)
     case ViewCommand::SetTopDate:
     case ViewCommand::TopDateToday:
     case ViewCommand::Add:
+    case ViewCommand::View:
+    case ViewCommand::Edit:
+    case ViewCommand::Remove:
+    case ViewCommand::Beam:
         return true;
     default:
         return CDayBar::movesDayDate(id);
@@ -38,6 +41,10 @@ bool CDatesCommands::run(int id)
     case ViewCommand::SetTopDate: setTopDate(); return true;
     case ViewCommand::TopDateToday: topDateToday(); return true;
     case ViewCommand::Add: addAppointment(); return true;
+    case ViewCommand::View:
+    case ViewCommand::Edit:
+    case ViewCommand::Remove:
+    case ViewCommand::Beam: itemCommand(id); return true;
     default:
         if (!CDayBar::movesDayDate(id))
             return false;
@@ -59,55 +66,69 @@ void CDatesCommands::reloadAndRedraw()
 
 void CDatesCommands::goToDayView()
 {
-    CDatesState &s = *m_env.state;
-    s.previousScheduleView = s.scheduleView;
-    s.scheduleView = CDatesState::kDayFromOther;
+    IDatesState &s = *m_env.state;
+    s.setPreviousScheduleView(s.scheduleView());
+    s.setScheduleView(IDatesState::kDayFromOther);
     m_env.host->scheduleViewChanged();
     m_env.host->refresh(kScopeAll);
 }
 
 void CDatesCommands::previousView()
 {
-    CDatesState &s = *m_env.state;
-    if (s.area == kSearchArea && m_env.host->returnToSearchPosition())
+    IDatesState &s = *m_env.state;
+    if (s.area() == IDatesState::kSearchArea && m_env.host->returnToSearchPosition())
         return;
     // Without a remembered view there is nothing to go back to (the schedule view must stay
     // a valid view).
-    if (s.previousScheduleView < 0)
+    if (s.previousScheduleView() < 0)
         return;
-    s.scheduleView = s.previousScheduleView;
-    s.previousScheduleView = -1;
+    s.setScheduleView(s.previousScheduleView());
+    s.setPreviousScheduleView(-1);
     m_env.host->scheduleViewChanged();
     reloadAndRedraw();
 }
 
 void CDatesCommands::moveToTop()
 {
-    m_env.state->weekDate = m_env.state->dayDate;
+    m_env.state->setWeekDate(m_env.state->dayDate());
     reloadAndRedraw();
 }
 
 void CDatesCommands::topDateToday()
 {
-    m_env.state->weekDate = today();
+    m_env.state->setWeekDate(today());
     reloadAndRedraw();
 }
 
 void CDatesCommands::setTopDate()
 {
-    QDate chosen = m_env.state->weekDate.isValid() ? m_env.state->weekDate : today();
+    QDate chosen = m_env.state->weekDate().isValid() ? m_env.state->weekDate() : today();
     if (!m_env.host->chooseDate(&chosen) || !chosen.isValid())
         return;
-    m_env.state->weekDate = chosen;
+    m_env.state->setWeekDate(chosen);
     reloadAndRedraw();
 }
 
 void CDatesCommands::dayBar(int id)
 {
-    CDatesState &s = *m_env.state;
-    const QDate from = s.dayDate.isValid() ? s.dayDate : today();
-    s.dayDate = CDayBar::target(id, from, today());
+    IDatesState &s = *m_env.state;
+    const QDate from = s.dayDate().isValid() ? s.dayDate() : today();
+    s.setDayDate(CDayBar::target(id, from, today()));
     reloadAndRedraw();
+}
+
+void CDatesCommands::itemCommand(int id)
+{
+    const CDatesSelection selection = m_env.state->selection();
+    if (selection.kind != CDatesSelection::kAppointment || selection.id < 0)
+        return;
+    switch (id) {
+    case ViewCommand::View: m_env.host->viewItem(selection.kind, selection.id); break;
+    case ViewCommand::Edit: m_env.host->editAppointment(selection.id); break;
+    case ViewCommand::Remove: m_env.host->removeAppointment(selection.id); break;
+    case ViewCommand::Beam: m_env.host->beamAppointment(selection.id); break;
+    default: break;
+    }
 }
 
 CApptRecord CDatesCommands::newAppointment(QDate day)
@@ -120,8 +141,8 @@ CApptRecord CDatesCommands::newAppointment(QDate day)
 
 void CDatesCommands::addAppointment()
 {
-    const CDatesState &s = *m_env.state;
-    const QDate day = s.dayDate.isValid() ? s.dayDate : today();
+    const IDatesState &s = *m_env.state;
+    const QDate day = s.dayDate().isValid() ? s.dayDate() : today();
     if (m_env.options->quickApptEntry) {
         CApptRecord record = newAppointment(day);
         const IDatesHost::QuickEntry answer = m_env.host->quickAppointmentEntry(&record);
@@ -133,7 +154,7 @@ void CDatesCommands::addAppointment()
         return;
     }
     // The Day and Week views start the new item on the day on show.
-    const int view = s.scheduleView;
-    const bool onDay = view == 1 || view == 2 || view == CDatesState::kDayFromOther || view == CDatesState::kDay;
+    const int view = s.scheduleView();
+    const bool onDay = view == 1 || view == 2 || view == IDatesState::kDayFromOther || view == IDatesState::kDay;
     m_env.host->newAppointmentInEditor(onDay ? day : QDate());
 }

@@ -24,6 +24,8 @@ public:
     void setTopDate();
     void dayBar(int id);
     void addAppointment();
+    // View, Edit, Remove and Beam on the selected appointment; nothing without one.
+    void itemCommand(int id);
 
     // The record a quick entry starts from: the day date 07:00 to 08:00.
     static CApptRecord newAppointment(QDate day);

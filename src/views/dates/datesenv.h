@@ -10,7 +10,7 @@ class IClock;
 class IDatesHost;
 class IDatesSource;
 struct CDatesOptions;
-struct CDatesState;
+class IDatesState;
 
 struct CDatesEnv
 {
@@ -19,7 +19,7 @@ struct CDatesEnv
     const IDatesSource *source = nullptr;
     IDatesHost *host = nullptr;
     const IClock *clock = nullptr;
-    CDatesState *state = nullptr;
+    IDatesState *state = nullptr;
     ICanvas *measure = nullptr;
     TaskLinePainter taskLine; // the task views' line painter; tasks take one row height without it
 };

@@ -22,6 +22,11 @@ public:
     virtual void scheduleViewChanged() {}
     // The store's own dialog on an item (kind 0 appointment, 1 task, 2 contact).
     virtual void viewItem(int kind, ObjectId id) { Q_UNUSED(kind); Q_UNUSED(id); }
+    // The store's editor on an appointment, its removal (with the confirmation question) and
+    // its infrared send.
+    virtual void editAppointment(ObjectId id) { Q_UNUSED(id); }
+    virtual void removeAppointment(ObjectId id) { Q_UNUSED(id); }
+    virtual void beamAppointment(ObjectId id) { Q_UNUSED(id); }
     virtual void toggleTaskCompletion(ObjectId) {}
     // "Previous View" in the search results: back to the remembered position; false when none.
     virtual bool returnToSearchPosition() { return false; }

@@ -8,14 +8,14 @@
 
 CDayBlock::Result CDayView::layoutDays(const CDatesContext &ctx, const CDayBlock::Visitor &visit)
 {
-    const QDate day = env().state->dayDate.isValid() ? env().state->dayDate : ctx.now.date();
+    const QDate day = env().state->dayDate().isValid() ? env().state->dayDate() : ctx.now.date();
     bool firstBar = true;
     return CDayBlock::run(ctx, day, kTop, &firstBar, false, visit);
 }
 
 bool CDayView::key(int qtKey)
 {
-    if (qtKey != Qt::Key_Up || env().state->scheduleView != CDatesState::kDayFromOther)
+    if (qtKey != Qt::Key_Up || env().state->scheduleView() != IDatesState::kDayFromOther)
         return false;
     return command(ViewCommand::PreviousView);
 }
