@@ -68,6 +68,7 @@ public:
 
     // The short date format of the system; replaceable for tests and other stores.
     void setDateFormatter(DateFormatter formatter) { m_formatDate = std::move(formatter); }
+    const DateFormatter &dateFormatter() const { return m_formatDate; }
     static CDateText systemShortDate(QDate date);
 
     // Bounds of a month load: the previous month's length minus 5, and the 7th of the next month.

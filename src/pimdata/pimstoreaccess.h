@@ -60,6 +60,9 @@ public:
     // Reads "\Categories Database" into the table (opening it when needed).
     void readCategoryDatabase(CCategoryTable *table);
 
+    // The receiver of change notifications for the databases opened from now on.
+    void setNotificationReceiver(IStoreNotificationReceiver *receiver) { m_receiver = receiver; }
+
     IPimApplicationFactory &objectModel() { return m_objectModel; }
     IUi &ui() { return m_ui; }
     // A message box; from another thread it is shown by the owner thread (not waited for).

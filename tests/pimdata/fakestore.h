@@ -6,7 +6,7 @@
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
 #include "platform/store/recorddatabase.h"
-#include "platform/ui.h"
+#include "platform/scriptedui.h"
 
 #include <QList>
 #include <QThread>
@@ -67,26 +67,4 @@ public:
 
     int indexOf(ObjectId oid) const;
     void notify(int message, std::uint32_t dbId, ObjectId oid = 0);
-};
-
-// A UI that records what it was asked and answers from a queue (Yes when empty).
-class ScriptedUi : public IUi
-{
-public:
-    QStringList messages;
-    QStringList questions;
-    QList<bool> answers;
-    QList<bool> waitCursor;
-
-    void message(const QString &text, const QString &) override { messages.append(text); }
-    bool askYesNo(const QString &text, const QString &) override
-    {
-        questions.append(text);
-        return answers.isEmpty() ? true : answers.takeFirst();
-    }
-    QString openFileName(const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
-    void setWaitCursor(bool on) override { waitCursor.append(on); }
-    bool openUrl(const QString &) override { return false; }
-    bool startProcess(const QString &, const QStringList &) override { return false; }
 };

@@ -1,0 +1,145 @@
+// CLoadDBsThread: running the load steps off the user-interface thread and handing over.
+#include "pimdata/loaddbsthread.h"
+
+#include "pimdata/pimnotifications.h"
+
+#include <QDeadlineTimer>
+
+CLoadDBsThread::CLoadDBsThread(int firstArea, QObject *parent) : QThread(parent), m_firstArea(firstArea)
+{
+}
+
+CLoadDBsThread::~CLoadDBsThread()
+{
+    wait();
+}
+
+void CLoadDBsThread::setStep(LoadStep kind, Step step)
+{
+    Q_ASSERT(!isRunning());
+    m_steps.insert(int(kind), std::move(step));
+}
+
+QList<LoadStep> CLoadDBsThread::firstPart(int area)
+{
+    QList<LoadStep> steps{LoadStep::Categories, LoadStep::Links, LoadStep::CustomIcons, LoadStep::Filters,
+                          LoadStep::ContactPhotos};
+    switch (area) {
+    case 0:
+        steps << LoadStep::Appointments << LoadStep::Tasks;
+        break;
+    case 1:
+        steps << LoadStep::Tasks << LoadStep::MasterTasks;
+        break;
+    case 3:
+        steps << LoadStep::Notes;
+        break;
+    case 4:
+        steps << LoadStep::Journal;
+        break;
+    default:
+        break;
+    }
+    if (area == 0 || area == 2)
+        steps << LoadStep::Contacts;
+    return steps;
+}
+
+QList<LoadStep> CLoadDBsThread::secondPart(int area)
+{
+    QList<LoadStep> steps;
+    if (area != 0)
+        steps << LoadStep::Appointments;
+    if (area != 0 && area != 1)
+        steps << LoadStep::Tasks;
+    if (area != 1)
+        steps << LoadStep::MasterTasks;
+    if (area != 0 && area != 2)
+        steps << LoadStep::Contacts;
+    if (area != 4)
+        steps << LoadStep::Journal;
+    return steps;
+}
+
+void CLoadDBsThread::begin()
+{
+    if (m_notifications)
+        m_notifications->setHeld(true);
+    start();
+}
+
+QList<CLoadDBsThread::HandOver> CLoadDBsThread::runSteps(const QList<LoadStep> &kinds, CLoadContext &context)
+{
+    QList<HandOver> handOvers;
+    for (LoadStep kind : kinds) {
+        const auto it = m_steps.constFind(int(kind));
+        if (it == m_steps.cend() || !*it)
+            continue;
+        if (HandOver h = (*it)(context))
+            handOvers.append(std::move(h));
+    }
+    return handOvers;
+}
+
+void CLoadDBsThread::run()
+{
+    CLoadContext context;
+    context.firstArea = m_firstArea;
+    QList<HandOver> first = runSteps(firstPart(m_firstArea), context);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_firstHandOvers = std::move(first);
+        m_firstReady = true;
+    }
+    QMetaObject::invokeMethod(this, &CLoadDBsThread::deliver, Qt::QueuedConnection);
+
+    QList<HandOver> rest = runSteps(secondPart(m_firstArea), context);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_restHandOvers = std::move(rest);
+        m_restReady = true;
+    }
+    QMetaObject::invokeMethod(this, &CLoadDBsThread::deliver, Qt::QueuedConnection);
+}
+
+void CLoadDBsThread::deliver()
+{
+    // Runs on the thread this object lives on; whoever comes first (the queued call or a
+    // wait for data-ready) hands over, exactly once per part.
+    QList<HandOver> first;
+    QList<HandOver> rest;
+    bool firstNow = false;
+    bool restNow = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_firstReady && !m_firstDelivered) {
+            first = std::move(m_firstHandOvers);
+            m_firstDelivered = firstNow = true;
+        }
+        if (m_restReady && m_firstDelivered && !m_dataReady) {
+            rest = std::move(m_restHandOvers);
+            m_dataReady = restNow = true;
+        }
+    }
+    if (firstNow) {
+        for (const HandOver &h : std::as_const(first))
+            h();
+        emit areaDataLoaded();
+    }
+    if (restNow) {
+        for (const HandOver &h : std::as_const(rest))
+            h();
+        if (m_notifications)
+            m_notifications->setHeld(false);
+        emit allDataLoaded();
+    }
+}
+
+bool CLoadDBsThread::waitForDataReady(int ms)
+{
+    if (m_dataReady)
+        return true;
+    if (wait(QDeadlineTimer(ms)))
+        deliver();
+    return m_dataReady;
+}

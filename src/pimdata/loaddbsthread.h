@@ -1,0 +1,100 @@
+// CLoadDBsThread: the start-up loader. On its own thread it runs the load steps in a fixed
+// order (side files, then the data of the first area, then the rest). Each step builds its
+// result in objects of its own and returns a hand-over that the user-interface thread runs to
+// take the result into the view: after the first area's steps (then areaDataLoaded, 0x4D6) and
+// after the rest (then allDataLoaded, 0x4D7). The view's live data are never written by the
+// loader thread. States: created -> running -> first part handed over -> all handed over.
+#pragma once
+
+#include "sidefiles/categorytable.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <functional>
+
+class CPimNotifications;
+
+// The loads the loader knows, in the order of their kind.
+enum class LoadStep {
+    Categories,    // category database (and later the categories side file)
+    Links,
+    CustomIcons,
+    Filters,
+    ContactPhotos,
+    Appointments,
+    Tasks,
+    MasterTasks,
+    Contacts,
+    Notes,
+    Journal,
+};
+
+// What the steps of one run share on the loader thread: the categories read first are used
+// by the readers that follow.
+struct CLoadContext
+{
+    int firstArea = 0;
+    CCategoryTable categories;
+};
+
+class CLoadDBsThread : public QThread
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartMessage = 0x482;    // "start loading"
+    static constexpr int kAreaDataLoaded = 0x4D6;  // the first area can be shown
+    static constexpr int kAllDataLoaded = 0x4D7;   // everything is loaded; the loader ends
+
+    // Runs on the user-interface thread; takes a step's result over into the view.
+    using HandOver = std::function<void()>;
+    // Runs on the loader thread; returns the hand-over of its result (may be empty).
+    using Step = std::function<HandOver(CLoadContext &)>;
+
+    // firstArea: 0 schedule, 1 tasks, 2 contacts, 3 notes, 4 journal.
+    explicit CLoadDBsThread(int firstArea, QObject *parent = nullptr);
+    ~CLoadDBsThread() override;
+
+    int firstArea() const { return m_firstArea; }
+    // Installs the step of a kind; kinds without a step are passed over.
+    void setStep(LoadStep kind, Step step);
+    // Notifications are held back from the start until everything is handed over.
+    void holdNotifications(CPimNotifications *notifications) { m_notifications = notifications; }
+
+    // The order of the steps before 0x4D6 and after it, for a first area.
+    static QList<LoadStep> firstPart(int firstArea);
+    static QList<LoadStep> secondPart(int firstArea);
+
+    // Starts the loader (the start message).
+    void begin();
+    // The data-ready event: true once everything is handed over. Waits up to `ms` for the
+    // loader to end and, if it did, hands its results over at once (user-interface thread).
+    bool waitForDataReady(int ms);
+    bool dataReady() const { return m_dataReady; }
+
+signals:
+    void areaDataLoaded(); // 0x4D6
+    void allDataLoaded();  // 0x4D7
+
+protected:
+    void run() override;
+
+private:
+    void deliver();
+    QList<HandOver> runSteps(const QList<LoadStep> &kinds, CLoadContext &context);
+
+    const int m_firstArea;
+    QHash<int, Step> m_steps; // by LoadStep; set before begin()
+    CPimNotifications *m_notifications = nullptr;
+
+    QMutex m_mutex; // guards the two lists and the ready flags below
+    QList<HandOver> m_firstHandOvers;
+    QList<HandOver> m_restHandOvers;
+    bool m_firstReady = false;
+    bool m_restReady = false;
+
+    // User-interface thread only.
+    bool m_firstDelivered = false;
+    bool m_dataReady = false;
+};
