@@ -1,0 +1,425 @@
+// iCalendar and vCalendar reading and writing (see icalendarformat.h).
+#include "platform/exchange/icalendarformat.h"
+
+#include "platform/exchange/contentlines.h"
+#include "platform/sqlite/recurrence.h"
+#include "platform/store/pimprops.h"
+
+#include <QTimeZone>
+#include <libical/ical.h>
+extern "C" {
+#include <libical/icalvcal.h>
+#include <libical/vcc.h>
+}
+
+namespace {
+struct Component
+{
+    QString name;
+    int line;
+};
+
+bool validTime(const QString &value)
+{
+    for (const QString &part : value.split(QLatin1Char(','))) {
+        const QByteArray v = part.trimmed().toUtf8();
+        if (v.isEmpty())
+            return false;
+        const icaltimetype t = icaltime_from_string(v.constData());
+        if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
+            return false;
+        if (!QDate(t.year, t.month, t.day).isValid())
+            return false;
+    }
+    return true;
+}
+
+// Checks the structure and the values the store relies on, so that a fault has a line.
+bool checkLines(const QList<CContentLine> &lines, QList<int> *itemLines, CExchangeResult *result)
+{
+    auto fail = [&](int line, const QString &message) {
+        result->ok = false;
+        result->line = line;
+        result->message = message;
+        return false;
+    };
+    QList<Component> stack;
+    bool sawCalendar = false;
+    for (const CContentLine &l : lines) {
+        if (l.name == QLatin1String("BEGIN")) {
+            const QString what = l.value.trimmed().toUpper();
+            if (stack.isEmpty() && what != QLatin1String("VCALENDAR"))
+                return fail(l.line, QStringLiteral("expected BEGIN:VCALENDAR"));
+            sawCalendar = true;
+            if (what == QLatin1String("VEVENT") || what == QLatin1String("VTODO"))
+                itemLines->append(l.line);
+            stack.append({what, l.line});
+            continue;
+        }
+        if (l.name == QLatin1String("END")) {
+            const QString what = l.value.trimmed().toUpper();
+            if (stack.isEmpty() || stack.last().name != what)
+                return fail(l.line, QStringLiteral("END:%1 does not close %2")
+                                        .arg(what, stack.isEmpty() ? QStringLiteral("anything") : stack.last().name));
+            stack.removeLast();
+            continue;
+        }
+        if (stack.isEmpty())
+            return fail(l.line, QStringLiteral("property outside BEGIN:VCALENDAR"));
+        const QString in = stack.last().name;
+        if (in != QLatin1String("VEVENT") && in != QLatin1String("VTODO"))
+            continue;
+        const QString v = l.value.trimmed();
+        if (l.name == QLatin1String("DTSTART") || l.name == QLatin1String("DTEND") || l.name == QLatin1String("DUE") ||
+            l.name == QLatin1String("EXDATE") || l.name == QLatin1String("COMPLETED")) {
+            if (!validTime(v))
+                return fail(l.line, QStringLiteral("bad date or time in %1: \"%2\"").arg(l.name, v));
+        } else if (l.name == QLatin1String("RRULE")) {
+            // vCalendar 1.0 rules ("W1 #10") are checked by their converter.
+            if (v.contains(QLatin1Char('=')) && !CRecurrence::isValidRule(v))
+                return fail(l.line, QStringLiteral("bad recurrence rule: \"%1\"").arg(v));
+        } else if (l.name == QLatin1String("PRIORITY")) {
+            bool ok = false;
+            const int p = v.toInt(&ok);
+            if (!ok || p < 0 || p > 9)
+                return fail(l.line, QStringLiteral("bad PRIORITY: \"%1\"").arg(v));
+        }
+    }
+    if (!stack.isEmpty())
+        return fail(stack.last().line, QStringLiteral("BEGIN:%1 is never closed").arg(stack.last().name));
+    if (!sawCalendar)
+        return fail(1, QStringLiteral("no BEGIN:VCALENDAR"));
+    return true;
+}
+
+QString tzidOf(icalproperty *p)
+{
+    icalparameter *param = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+    return param ? QString::fromUtf8(icalparameter_get_tzid(param)) : QString();
+}
+
+QDateTime toLocal(const icaltimetype &t, const QString &tzid)
+{
+    const QDate d(t.year, t.month, t.day);
+    if (t.is_date)
+        return QDateTime(d, QTime(0, 0), Qt::LocalTime);
+    const QTime tm(t.hour, t.minute, t.second);
+    if (icaltime_is_utc(t))
+        return QDateTime(d, tm, Qt::UTC).toLocalTime();
+    if (!tzid.isEmpty()) {
+        const QTimeZone zone(tzid.toUtf8());
+        if (zone.isValid())
+            return QDateTime(d, tm, zone).toLocalTime();
+    }
+    return QDateTime(d, tm, Qt::LocalTime);
+}
+
+QString text(icalcomponent *c, icalproperty_kind kind)
+{
+    icalproperty *p = icalcomponent_get_first_property(c, kind);
+    if (!p)
+        return QString();
+    const char *s = icalproperty_get_value_as_string(p);
+    return s ? CContentLines::unescape(QString::fromUtf8(s)) : QString();
+}
+
+QString categories(icalcomponent *c)
+{
+    QStringList names;
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_CATEGORIES_PROPERTY)) {
+        const char *s = icalproperty_get_value_as_string(p);
+        if (!s)
+            continue;
+        for (const QString &n : CContentLines::split(QString::fromUtf8(s), QLatin1Char(',')))
+            if (!n.trimmed().isEmpty() && !names.contains(n.trimmed(), Qt::CaseInsensitive))
+                names << n.trimmed();
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QVariantList exceptions(icalcomponent *c)
+{
+    QVariantList out;
+    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
+        out << toLocal(icalproperty_get_exdate(p), tzidOf(p));
+    return out;
+}
+
+void readCommon(icalcomponent *c, QVariantMap &props)
+{
+    props[PimProp::Subject] = text(c, ICAL_SUMMARY_PROPERTY);
+    const QString body = text(c, ICAL_DESCRIPTION_PROPERTY);
+    if (!body.isEmpty())
+        props[PimProp::Body] = body;
+    const QString cats = categories(c);
+    if (!cats.isEmpty())
+        props[PimProp::Categories] = cats;
+    const QString cls = text(c, ICAL_CLASS_PROPERTY).toUpper();
+    props[PimProp::Sensitivity] = (cls == QLatin1String("PRIVATE") || cls == QLatin1String("CONFIDENTIAL")) ? 2 : 0;
+    if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
+        icalrecurrencetype recur = icalproperty_get_rrule(r);
+        const char *rule = icalrecurrencetype_as_string(&recur);
+        if (rule)
+            props[PimProp::Recurrence] = QString::fromUtf8(rule);
+        props[PimProp::RecurrenceExceptions] = exceptions(c);
+    }
+    if (icalcomponent *alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT)) {
+        if (icalproperty *tp = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
+            const icaltriggertype trig = icalproperty_get_trigger(tp);
+            props[PimProp::ReminderSet] = true;
+            if (icaltime_is_null_time(trig.time))
+                props[PimProp::ReminderMinutesBeforeStart] = -icaldurationtype_as_int(trig.duration) / 60;
+        }
+    }
+}
+
+CExchangeItem readEvent(icalcomponent *c)
+{
+    CExchangeItem item;
+    item.kind = ItemKind::Appointment;
+    QVariantMap &props = item.properties;
+    readCommon(c, props);
+    props[PimProp::Location] = text(c, ICAL_LOCATION_PROPERTY);
+    icalproperty *ps = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
+    if (!ps)
+        return item;
+    const icaltimetype start = icalproperty_get_dtstart(ps);
+    const QDateTime from = toLocal(start, tzidOf(ps));
+    props[PimProp::Start] = from;
+    props[PimProp::AllDayEvent] = bool(start.is_date);
+    qint64 minutes = start.is_date ? 1440 : 0;
+    if (icalproperty *pe = icalcomponent_get_first_property(c, ICAL_DTEND_PROPERTY)) {
+        const icaltimetype end = icalproperty_get_dtend(pe);
+        minutes = from.secsTo(toLocal(end, tzidOf(pe))) / 60;
+        if (start.is_date)
+            minutes = from.date().daysTo(QDate(end.year, end.month, end.day)) * 1440;
+    } else if (icalproperty *pd = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
+        minutes = icaldurationtype_as_int(icalproperty_get_duration(pd)) / 60;
+    }
+    props[PimProp::Duration] = int(std::max<qint64>(0, minutes));
+    const QString transp = text(c, ICAL_TRANSP_PROPERTY).toUpper();
+    props[PimProp::BusyStatus] = transp == QLatin1String("TRANSPARENT") ? 0 : 2;
+    return item;
+}
+
+CExchangeItem readTodo(icalcomponent *c)
+{
+    CExchangeItem item;
+    item.kind = ItemKind::Task;
+    QVariantMap &props = item.properties;
+    readCommon(c, props);
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_DUE_PROPERTY))
+        props[PimProp::DueDate] = toLocal(icalproperty_get_due(p), tzidOf(p));
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY))
+        props[PimProp::StartDate] = toLocal(icalproperty_get_dtstart(p), tzidOf(p));
+    int importance = 1;
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_PRIORITY_PROPERTY)) {
+        const int prio = icalproperty_get_priority(p);
+        importance = prio >= 1 && prio <= 4 ? 2 : prio >= 6 ? 0 : 1;
+    }
+    props[PimProp::Importance] = importance;
+    bool complete = text(c, ICAL_STATUS_PROPERTY).toUpper() == QLatin1String("COMPLETED");
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_PERCENTCOMPLETE_PROPERTY))
+        complete = complete || icalproperty_get_percentcomplete(p) >= 100;
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_COMPLETED_PROPERTY)) {
+        complete = true;
+        props[PimProp::DateCompleted] = toLocal(icalproperty_get_completed(p), tzidOf(p));
+    }
+    props[PimProp::Complete] = complete;
+    return item;
+}
+
+icalcomponent *parseCalendar(const QByteArray &text, bool version1)
+{
+    if (!version1)
+        return icalparser_parse_string(text.constData());
+    VObject *v = Parse_MIME(text.constData(), static_cast<unsigned long>(text.size()));
+    if (!v)
+        return nullptr;
+    icalcomponent *c = icalvcal_convert(v);
+    cleanVObject(v);
+    return c;
+}
+} // namespace
+
+CExchangeResult CICalendarFormat::read(const QByteArray &text)
+{
+    CExchangeResult result;
+    QList<CContentLine> lines;
+    if (!CContentLines::parse(text, &lines, &result.line, &result.message)) {
+        result.ok = false;
+        return result;
+    }
+    QList<int> itemLines;
+    if (!checkLines(lines, &itemLines, &result))
+        return result;
+    bool version1 = false;
+    for (const CContentLine &l : lines)
+        if (l.name == QLatin1String("VERSION") && l.value.trimmed() == QLatin1String("1.0"))
+            version1 = true;
+    icalcomponent *root = parseCalendar(text, version1);
+    if (!root) {
+        result.ok = false;
+        result.line = 1;
+        result.message = QStringLiteral("not a calendar");
+        return result;
+    }
+    int index = 0;
+    // The root is VCALENDAR, or (several calendars in one file) an XROOT holding them.
+    QList<icalcomponent *> calendars;
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        calendars << root;
+    } else {
+        for (icalcomponent *c = icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+            calendars << c;
+    }
+    for (icalcomponent *cal : calendars) {
+        for (icalcomponent *c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
+             c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
+            const icalcomponent_kind kind = icalcomponent_isa(c);
+            if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
+                continue;
+            CExchangeItem item = kind == ICAL_VEVENT_COMPONENT ? readEvent(c) : readTodo(c);
+            item.line = index < itemLines.size() ? itemLines[index] : 0;
+            ++index;
+            if (kind == ICAL_VEVENT_COMPONENT && !item.properties.contains(PimProp::Start)) {
+                result.ok = false;
+                result.line = item.line;
+                result.message = QStringLiteral("VEVENT without DTSTART");
+                result.items.clear();
+                icalcomponent_free(root);
+                return result;
+            }
+            result.items.append(item);
+        }
+    }
+    icalcomponent_free(root);
+    return result;
+}
+
+namespace {
+icaltimetype wallTime(const QDateTime &local, bool allDay)
+{
+    icaltimetype t = icaltime_null_time();
+    t.year = local.date().year();
+    t.month = local.date().month();
+    t.day = local.date().day();
+    if (allDay) {
+        t.is_date = 1;
+    } else {
+        t.hour = local.time().hour();
+        t.minute = local.time().minute();
+        t.second = local.time().second();
+    }
+    return t;
+}
+
+icaltimetype utcTime(const QDateTime &at)
+{
+    const QDateTime u = at.toUTC();
+    icaltimetype t = wallTime(u, false);
+    t.zone = icaltimezone_get_utc_timezone();
+    return t;
+}
+
+void add(icalcomponent *c, icalproperty *p)
+{
+    if (p)
+        icalcomponent_add_property(c, p);
+}
+
+void writeCommon(icalcomponent *c, const QVariantMap &props, bool recurring, bool allDay)
+{
+    const QString subject = props.value(PimProp::Subject).toString();
+    add(c, icalproperty_new_summary(subject.toUtf8().constData()));
+    const QString body = props.value(PimProp::Body).toString();
+    if (!body.isEmpty())
+        add(c, icalproperty_new_description(body.toUtf8().constData()));
+    const QString cats = props.value(PimProp::Categories).toString();
+    for (const QString &n : cats.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        add(c, icalproperty_new_categories(n.trimmed().toUtf8().constData()));
+    if (props.value(PimProp::Sensitivity).toInt() == 2)
+        add(c, icalproperty_new_class(ICAL_CLASS_PRIVATE));
+    const QString rule = props.value(PimProp::Recurrence).toString();
+    if (recurring && !rule.isEmpty()) {
+        add(c, icalproperty_new_rrule(icalrecurrencetype_from_string(rule.toUtf8().constData())));
+        for (const QVariant &ex : props.value(PimProp::RecurrenceExceptions).toList())
+            add(c, icalproperty_new_exdate(wallTime(ex.toDateTime(), allDay)));
+    }
+}
+} // namespace
+
+QByteArray CICalendarFormat::write(const QList<CExchangeItem> &items, const QDateTime &stamp)
+{
+    icalcomponent *cal = icalcomponent_new_vcalendar();
+    add(cal, icalproperty_new_version("2.0"));
+    add(cal, icalproperty_new_prodid("-//Halvorix//KorvPIM//EN"));
+    for (const CExchangeItem &item : items) {
+        const QVariantMap &p = item.properties;
+        const bool recurring = !p.value(PimProp::Recurrence).toString().isEmpty();
+        icalcomponent *c = nullptr;
+        if (item.kind == ItemKind::Appointment) {
+            c = icalcomponent_new_vevent();
+            const bool allDay = p.value(PimProp::AllDayEvent).toBool();
+            const QDateTime start = p.value(PimProp::Start).toDateTime();
+            const int minutes = p.value(PimProp::Duration).toInt();
+            // Recurring and all-day times stay on the local clock (floating); others go in UTC.
+            if (allDay) {
+                add(c, icalproperty_new_dtstart(wallTime(start, true)));
+                add(c, icalproperty_new_dtend(wallTime(start.addDays(std::max(1, (minutes + 1439) / 1440)), true)));
+            } else if (recurring) {
+                add(c, icalproperty_new_dtstart(wallTime(start, false)));
+                add(c, icalproperty_new_dtend(wallTime(start.addSecs(60 * minutes), false)));
+            } else {
+                add(c, icalproperty_new_dtstart(utcTime(start)));
+                add(c, icalproperty_new_dtend(utcTime(start.addSecs(60 * minutes))));
+            }
+            const QString location = p.value(PimProp::Location).toString();
+            if (!location.isEmpty())
+                add(c, icalproperty_new_location(location.toUtf8().constData()));
+            if (p.value(PimProp::BusyStatus).toInt() == 0)
+                add(c, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+            writeCommon(c, p, recurring, allDay);
+            if (p.value(PimProp::ReminderSet).toBool()) {
+                icalcomponent *alarm = icalcomponent_new_valarm();
+                icaltriggertype trig;
+                trig.time = icaltime_null_time();
+                trig.duration = icaldurationtype_from_int(-60 * p.value(PimProp::ReminderMinutesBeforeStart).toInt());
+                add(alarm, icalproperty_new_trigger(trig));
+                add(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+                add(alarm, icalproperty_new_description("Reminder"));
+                icalcomponent_add_component(c, alarm);
+            }
+        } else if (item.kind == ItemKind::Task) {
+            c = icalcomponent_new_vtodo();
+            const QDateTime due = p.value(PimProp::DueDate).toDateTime();
+            if (due.isValid() && due.date() != PimProp::NoDate)
+                add(c, icalproperty_new_due(wallTime(due, false)));
+            const QDateTime start = p.value(PimProp::StartDate).toDateTime();
+            if (start.isValid() && start.date() != PimProp::NoDate)
+                add(c, icalproperty_new_dtstart(wallTime(start, false)));
+            const int importance = p.value(PimProp::Importance, 1).toInt();
+            add(c, icalproperty_new_priority(importance == 2 ? 1 : importance == 0 ? 9 : 5));
+            const bool complete = p.value(PimProp::Complete).toBool();
+            add(c, icalproperty_new_status(complete ? ICAL_STATUS_COMPLETED : ICAL_STATUS_NEEDSACTION));
+            const QDateTime done = p.value(PimProp::DateCompleted).toDateTime();
+            if (complete && done.isValid())
+                add(c, icalproperty_new_completed(utcTime(done)));
+            writeCommon(c, p, recurring, false);
+        } else {
+            continue;
+        }
+        const QString uid = QStringLiteral("korvpim-%1-%2").arg(p.value(PimProp::Oid).toInt()).arg(item.line);
+        add(c, icalproperty_new_uid(uid.toUtf8().constData()));
+        add(c, icalproperty_new_dtstamp(utcTime(stamp)));
+        icalcomponent_add_component(cal, c);
+    }
+    char *s = icalcomponent_as_ical_string_r(cal);
+    QByteArray out(s);
+    icalmemory_free_buffer(s);
+    icalcomponent_free(cal);
+    return out;
+}

@@ -1,0 +1,41 @@
+// Import of exchange files into the store and export of the store into them: iCalendar and
+// vCalendar (.ics, .vcs: appointments and tasks) and vCard (.vcf: contacts). Each imported
+// file is one transaction: a file with a fault adds nothing.
+#pragma once
+
+#include "platform/exchange/exchangeitem.h"
+#include "platform/sqlite/storeconnection.h"
+#include "platform/store/objectmodel.h"
+
+#include <QString>
+#include <memory>
+
+class CStoreExchange
+{
+public:
+    explicit CStoreExchange(std::shared_ptr<CStoreConnection> connection);
+
+    enum class Status { Done, BadInput, StoreError };
+    struct Result
+    {
+        Status status = Status::Done;
+        QString message; // "FILE:LINE: what" for bad input, "FILE: what" otherwise
+        int appointments = 0;
+        int tasks = 0;
+        int contacts = 0;
+    };
+    Result importFile(const QString &path);
+    // Items of a text already read (kind of content from `fileName`'s extension or the text).
+    Result importText(const QByteArray &text, const QString &fileName);
+    // .ics/.vcs: every appointment and task; .vcf: every contact. `stamp`: the DTSTAMP.
+    Result exportFile(const QString &path, const QDateTime &stamp);
+
+    // An item with every property it has, for writing.
+    static CExchangeItem toExchange(const IPimItem &item);
+    // The text of one item: iCalendar for appointments and tasks, vCard for contacts.
+    static QByteArray itemText(const IPimItem &item, const QDateTime &stamp);
+
+private:
+    bool store(const CExchangeItem &item, Result *result);
+    std::shared_ptr<CStoreConnection> m_connection;
+};
