@@ -175,3 +175,20 @@ TEST(PainterCanvas, TextIsDrawnInItsColourWithinItsCell)
     EXPECT_EQ(buffer.pixel(119, 21), qRgb(255, 0, 0)); // opaque cell at the right edge
     EXPECT_EQ(buffer.pixel(0, 21), qRgb(255, 255, 255));
 }
+
+TEST(PainterCanvas, FocusOutlineInvertsOnImagesWithAlphaToo)
+{
+    QImage buffer(10, 10, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(QColor(10, 20, 30));
+    {
+        CPainterCanvas c(buffer);
+        c.drawFocusRect(QRect(0, 0, 10, 10));
+    }
+    EXPECT_EQ(buffer.pixel(0, 0), qRgba(245, 235, 225, 255));
+    EXPECT_EQ(buffer.pixel(1, 0), qRgba(10, 20, 30, 255));
+    {
+        CPainterCanvas c(buffer);
+        c.drawFocusRect(QRect(0, 0, 10, 10));
+    }
+    EXPECT_EQ(buffer.pixel(0, 0), qRgba(10, 20, 30, 255));
+}

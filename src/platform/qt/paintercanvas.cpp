@@ -111,15 +111,13 @@ void CPainterCanvas::setPixel(QPoint at, KColor colour)
 
 void CPainterCanvas::drawFocusRect(const QRect &rect)
 {
-    const auto pixels = CCanvasGeometry::focusPixels(rect.normalized());
-    if (pixels.isEmpty())
-        return;
-    m_painter.save();
-    m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    m_painter.setPen(Qt::NoPen);
-    for (const QPoint &p : pixels)
-        m_painter.fillRect(QRect(p, QSize(1, 1)), QColor(255, 255, 255));
-    m_painter.restore();
+    // Inverts every other border pixel, whatever the image format (a second call restores them).
+    for (const QPoint &p : CCanvasGeometry::focusPixels(rect.normalized())) {
+        if (!m_image.rect().contains(p))
+            continue;
+        const QRgb px = m_image.pixel(p);
+        m_painter.fillRect(QRect(p, QSize(1, 1)), QColor(255 - qRed(px), 255 - qGreen(px), 255 - qBlue(px)));
+    }
 }
 
 void CPainterCanvas::selectFont(const FontSpec &font)

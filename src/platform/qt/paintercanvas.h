@@ -14,7 +14,6 @@ class CPainterCanvas : public ICanvas
 {
 public:
     // Paints into target for the canvas's lifetime; the image must outlive the canvas.
-    // Best with QImage::Format_RGB32 (the focus outline inverts by XOR).
     explicit CPainterCanvas(QImage &target);
     ~CPainterCanvas() override;
     CPainterCanvas(const CPainterCanvas &) = delete;
