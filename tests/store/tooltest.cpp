@@ -1,0 +1,205 @@
+// korvpim-store as a real program: exit codes and messages, several processes writing at
+// once, `watch` seeing other processes' changes, and month listings checked against an
+// independent expansion of generated data.
+#include "storefixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <csignal>
+
+#ifndef KORV_SOURCE_FALLBACK
+#define KORV_SOURCE_FALLBACK "."
+#endif
+
+namespace {
+QString tool() { return QCoreApplication::applicationDirPath() + QStringLiteral("/korvpim-store"); }
+
+struct ToolRun
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &args, const QString &tz = QString())
+{
+    QProcess p;
+    if (!tz.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), tz);
+        p.setProcessEnvironment(env);
+    }
+    p.start(tool(), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void writeText(const QString &path, const QString &text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+QString eventsFile(int first, int count)
+{
+    QString s = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    for (int i = first; i < first + count; ++i)
+        s += QStringLiteral("BEGIN:VEVENT\r\nSUMMARY:event %1\r\nDTSTART:20260401T%2\r\nDURATION:PT30M\r\nEND:VEVENT\r\n")
+                 .arg(i)
+                 .arg(QString::asprintf("%02d%02d00", 8 + i % 10, i % 60));
+    return s + QStringLiteral("END:VCALENDAR\r\n");
+}
+} // namespace
+
+TEST_F(StoreTest, ToolReportsBadInputAndStoreErrorsWithExitCodes)
+{
+    const QString bad = dir.filePath(QStringLiteral("bad.ics"));
+    writeText(bad, QStringLiteral("BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20260301T100000\nEND:VEVENT\n"
+                                  "BEGIN:VEVENT\nDTSTART:tomorrow\nEND:VEVENT\nEND:VCALENDAR\n"));
+    const QString good = dir.filePath(QStringLiteral("good.ics"));
+    writeText(good, eventsFile(0, 3));
+    ToolRun r = runTool({QStringLiteral("--db"), path, QStringLiteral("import"), bad, good});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(bad + QStringLiteral(":6:"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("added 3 appointments, 0 tasks, 0 contacts"))) << r.out.toStdString();
+
+    const QString text = dir.filePath(QStringLiteral("letter.txt"));
+    writeText(text, QStringLiteral("Dear store,\n"));
+    r = runTool({QStringLiteral("--db"), text, QStringLiteral("list"), QStringLiteral("tasks")});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(text));
+
+    EXPECT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("frobnicate")}).code, 1);
+    EXPECT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("delete"), QStringLiteral("999999")}).code, 1);
+    EXPECT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments"),
+                       QStringLiteral("--from"), QStringLiteral("2026-02-30")})
+                  .code,
+              1);
+    r = runTool({QStringLiteral("--db"), path, QStringLiteral("add"), QStringLiteral("appointment"),
+                 QStringLiteral("--subject"), QStringLiteral("Added"), QStringLiteral("--start"),
+                 QStringLiteral("2026-04-02 09:15"), QStringLiteral("--minutes"), QStringLiteral("45")});
+    EXPECT_EQ(r.code, 0);
+    r = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments"),
+                 QStringLiteral("--from"), QStringLiteral("2026-04-02"), QStringLiteral("--to"), QStringLiteral("2026-04-03")});
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("\t2026-04-02T09:15\t45\tAdded\n"))) << r.out.toStdString();
+}
+
+TEST_F(StoreTest, ProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int kProcesses = 4;
+    constexpr int kPerFile = 400;
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (int p = 0; p < kProcesses; ++p) {
+        const QString file = dir.filePath(QStringLiteral("part%1.ics").arg(p));
+        writeText(file, eventsFile(p * kPerFile, kPerFile));
+        auto proc = std::make_unique<QProcess>();
+        proc->start(tool(), {QStringLiteral("--db"), path, QStringLiteral("import"), file});
+        running.push_back(std::move(proc));
+    }
+    // Single saves from this process in between.
+    for (int i = 0; i < 60; ++i)
+        ASSERT_GT(addAppt(QStringLiteral("mine %1").arg(i), local(2026, 4, 2, 12), 10), 0);
+    for (auto &proc : running) {
+        ASSERT_TRUE(proc->waitForFinished(120000));
+        EXPECT_EQ(proc->exitCode(), 0) << proc->readAllStandardError().toStdString();
+    }
+    auto items = app->defaultFolder(StoreFolder::Calendar)->items();
+    ASSERT_EQ(items->count(), kProcesses * kPerFile + 60);
+    QSet<ObjectId> ids;
+    QSet<QString> subjects;
+    for (int i = 1; i <= items->count(); ++i) {
+        auto it = items->item(i);
+        ids.insert(it->oid());
+        subjects.insert(it->property(PimProp::Subject).toString());
+    }
+    EXPECT_EQ(ids.size(), kProcesses * kPerFile + 60);
+    EXPECT_EQ(subjects.size(), kProcesses * kPerFile + 60);
+}
+
+TEST_F(StoreTest, WatchPrintsWhatOtherProcessesChangeWithinASecond)
+{
+    QProcess watch;
+    watch.start(tool(), {QStringLiteral("--db"), path, QStringLiteral("watch")});
+    ASSERT_TRUE(watch.waitForStarted());
+    QElapsedTimer started;
+    started.start();
+    while (!watch.readAllStandardError().contains("watching") && started.elapsed() < 10000)
+        watch.waitForReadyRead(100);
+
+    const ToolRun added = runTool({QStringLiteral("--db"), path, QStringLiteral("add"), QStringLiteral("task"),
+                               QStringLiteral("--subject"), QStringLiteral("Watched"), QStringLiteral("--due"),
+                               QStringLiteral("2026-05-01")});
+    ASSERT_EQ(added.code, 0);
+    const QString oid = added.out.trimmed().section(QLatin1Char(' '), 1);
+    ASSERT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("delete"), oid}).code, 0);
+
+    QElapsedTimer waited;
+    waited.start();
+    QString seen;
+    const QString expected = QStringLiteral("created tasks %1\ndeleted tasks %1\n").arg(oid);
+    while (!seen.contains(expected) && waited.elapsed() < 1000) {
+        watch.waitForReadyRead(50);
+        seen += QString::fromUtf8(watch.readAllStandardOutput());
+    }
+    EXPECT_TRUE(seen.contains(expected)) << seen.toStdString();
+    const qint64 pid = watch.processId();
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGINT);
+    EXPECT_TRUE(watch.waitForFinished(5000));
+    EXPECT_EQ(watch.exitCode(), 0);
+}
+
+TEST_F(StoreTest, MonthListingEqualsAnIndependentExpansionOfGeneratedData)
+{
+    const QString source = qEnvironmentVariable("KORV_SOURCE_DIR", QStringLiteral(KORV_SOURCE_FALLBACK));
+    const QString gen = QDir(source).absoluteFilePath(QStringLiteral("../shared/tools"));
+    if (!QFile::exists(gen + QStringLiteral("/gen_pim_data.py")))
+        GTEST_SKIP() << "data generator not found";
+    const QString out = dir.filePath(QStringLiteral("gen"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {gen + QStringLiteral("/gen_pim_data.py"),
+                                                             QStringLiteral("3000"), QStringLiteral("-m"),
+                                                             QStringLiteral("10"), QStringLiteral("-k"),
+                                                             QStringLiteral("10"), QStringLiteral("--out"), out}),
+              0);
+    ASSERT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("import"), out + QStringLiteral("/events.ics")},
+                      QStringLiteral("UTC"))
+                  .code,
+              0);
+    for (const auto &[from, to] : {std::pair{"2026-03-01", "2026-04-01"}, {"2025-12-25", "2026-01-08"}}) {
+        const ToolRun listed = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments"),
+                                    QStringLiteral("--from"), QString::fromUtf8(from), QStringLiteral("--to"),
+                                    QString::fromUtf8(to)},
+                                   QStringLiteral("UTC"));
+        ASSERT_EQ(listed.code, 0);
+        QStringList mine;
+        for (const QString &line : listed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            mine << line.section(QLatin1Char('\t'), 1, 2);
+        mine.sort();
+
+        const QString script = QStringLiteral(
+            "import sys, random, datetime as dt\n"
+            "sys.path.insert(0, '%1')\n"
+            "import gen_pim_data as g\n"
+            "rng = random.Random('%2-events')\n"
+            "evs = [g.make_event(rng, i) for i in range(3000)]\n"
+            "lo = dt.datetime.fromisoformat('%3'); hi = dt.datetime.fromisoformat('%4')\n"
+            "out = ['%s\\t%d' % (s.strftime('%Y-%m-%dT%H:%M'), (e - s).total_seconds() // 60)\n"
+            "       for ev in evs for s, e in g.occurrences(ev) if lo <= s < hi]\n"
+            "print('\\n'.join(sorted(out)))\n")
+                                   .arg(gen)
+                                   .arg(20250101)
+                                   .arg(QString::fromUtf8(from), QString::fromUtf8(to));
+        QProcess py;
+        py.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+        ASSERT_TRUE(py.waitForFinished(60000));
+        QStringList expected = QString::fromUtf8(py.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GT(expected.size(), 50) << py.readAllStandardError().toStdString();
+        EXPECT_EQ(mine, expected) << from;
+    }
+}
