@@ -4,9 +4,9 @@
 
 #include "platform/clock.h"
 #include "platform/store/pimprops.h"
+#include "platform/store/storerestriction.h"
 #include "sidefiles/categorytable.h"
 
-#include <QLocale>
 
 namespace {
 const QString kDbTrouble = QStringLiteral("Schedule db : UGHH!!");
@@ -238,7 +238,7 @@ QDate CApptStore::monthUpperBound(int year, int month)
 
 CDateText CApptStore::systemShortDate(QDate date)
 {
-    return {QLocale::system().toString(date, QLocale::ShortFormat), 0};
+    return {StoreRestriction::formatDate(date), 0};
 }
 
 QString CApptStore::formatBound(QDate date)

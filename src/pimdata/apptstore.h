@@ -66,7 +66,7 @@ public:
     CApptLists takeLists() { return std::exchange(m_lists, CApptLists()); }
     void adoptLists(CApptLists &&lists) { m_lists = std::move(lists); }
 
-    // The short date format of the system; replaceable for tests and other stores.
+    // The system's short date form (four-digit year) that the store reads back; replaceable.
     void setDateFormatter(DateFormatter formatter) { m_formatDate = std::move(formatter); }
     const DateFormatter &dateFormatter() const { return m_formatDate; }
     static CDateText systemShortDate(QDate date);

@@ -1,11 +1,15 @@
 // CDateItem: one birthday (kind 0) or anniversary (kind 1) taken from a contact. The date's
-// year is the year of birth or wedding; ordering looks at month and day only.
+// year is the year of birth or wedding; ordering looks at month and day only. Dates are
+// local; the archive form stores them as a calendar time without zone.
 #pragma once
 
 #include "platform/store/storetypes.h"
 
 #include <QDateTime>
 #include <QString>
+
+class CArchiveReader;
+class CArchiveWriter;
 
 class CDateItem
 {
@@ -23,6 +27,11 @@ public:
     bool sortsBefore(const CDateItem &other) const;
     // "Name(N yrs)" on a shown date of year `shownYear`; "(1 yr)" for exactly one year.
     QString yearsText(int shownYear) const;
+
+    // Archive form: name, kind, contact identifier, then the date as eight 16-bit words.
+    void write(CArchiveWriter &out) const;
+    // False when the archive ran short (check the reader too).
+    bool read(CArchiveReader &in);
 
     QString m_name;
     QDateTime m_date; // local

@@ -6,6 +6,9 @@
 
 #include <QList>
 
+class CArchiveReader;
+class CArchiveWriter;
+
 class CDateItemArray
 {
 public:
@@ -15,6 +18,11 @@ public:
     const CDateItem &at(int i) const { return m_items.at(i); }
     int count() const { return int(m_items.size()); }
     const QList<CDateItem> &items() const { return m_items; }
+
+    // Archive form: the count, then each item. Reading empties the array first and appends
+    // in stored order; it stops at the first item the archive cannot give (returns false).
+    void write(CArchiveWriter &out) const;
+    bool read(CArchiveReader &in);
 
 private:
     QList<CDateItem> m_items;

@@ -8,6 +8,9 @@
 #include <QString>
 #include <cstdint>
 
+class CArchiveReader;
+class CArchiveWriter;
+
 class CCategoryItem
 {
 public:
@@ -24,6 +27,11 @@ public:
     std::uint32_t m_colour = kDefaultColour;
     std::int32_t m_icon = kNoIcon;
     std::int32_t m_reserved = 0; // carried through load and save only
+
+    // Archive form: name, category id, icon, colour, record id, reserved.
+    void write(CArchiveWriter &out) const;
+    // False when the archive ran short.
+    bool read(CArchiveReader &in);
 
     bool operator==(const CCategoryItem &) const = default;
 };
