@@ -1,0 +1,34 @@
+// IViewHost: what the view's logic asks of the window that shows it and of the frame around
+// it: repainting, the scroll range, menu rebuilds, the screen size and the dialogs it opens.
+// Sizes and points are device pixels.
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <optional>
+
+class IViewHost
+{
+public:
+    virtual ~IViewHost() = default;
+    // Invalidate the whole client area and repaint it at once.
+    virtual void repaintNow() = 0;
+    // Scroll range of the picture (pixel mode, default page and line sizes); 0 x 0 drops it.
+    virtual void setScrollRange(int width, int height) = 0;
+    // The screen the low-resolution landscape test looks at (the main window's client).
+    virtual QSize screenSize() const = 0;
+    // The frame rebuilds its area-dependent menus, the Sort By submenu and its marks.
+    virtual void areaMenusChanged() {}
+    // The view menu's entries changed (area, view on show, VIEWMENUTEXT).
+    virtual void viewMenuChanged() {}
+    // The loader finished: the frame rebuilds its filter menu.
+    virtual void filterMenuChanged() {}
+    // "Select Month" opened on the month shown; the chosen month's first day, or none.
+    virtual std::optional<QDate> chooseMonth(QDate shown) { Q_UNUSED(shown); return std::nullopt; }
+    virtual void openOptions() {}
+    virtual void openViewMenu() {}
+    virtual void exitRequested() {}
+    // BOTTOMTABS and HideTabs changed on the options sheet.
+    virtual void tabBarPlacementChanged(bool bottom) { Q_UNUSED(bottom); }
+    virtual void tabBarVisibilityChanged(bool hidden) { Q_UNUSED(hidden); }
+};

@@ -1,0 +1,393 @@
+// The view's rules without its widget: picture heights and the scroll rule, the failure texts,
+// navigation steps, sorting, area switching, the day-change check and command routing.
+#include "platform/recordingcanvas.h"
+#include "views/imageviewbuffer.h"
+#include "views/loadingscreen.h"
+#include "views/viewcommands.h"
+#include "views/viewpictures.h"
+#include "viewfixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A buffer whose surface or picture cannot be made.
+class CFailingBuffer : public IViewBuffer
+{
+public:
+    explicit CFailingBuffer(bool surface) : m_surface(surface) {}
+    bool ensureSurface() override { return m_surface; }
+    ICanvas *allocate(QSize) override { return nullptr; }
+    const QImage &picture() const override { return m_image; }
+
+private:
+    bool m_surface;
+    QImage m_image;
+};
+
+struct PaintFixture : ViewFixture
+{
+    PaintFixture() : loading(pictures, QString(), nullptr) {}
+    void paint(QSize client, IViewBuffer &buffer)
+    {
+        screen = std::make_unique<CRecordingCanvas>(client);
+        core.paint(*screen, client, QPoint(0, 0), buffer, loading, pictures);
+    }
+    CViewPictures pictures;
+    CLoadingScreen loading;
+    std::unique_ptr<CRecordingCanvas> screen;
+};
+} // namespace
+
+TEST(ViewPicture, MonthHeightsByClientWidth)
+{
+    const struct { int width, clientHeight; bool lowResLandscape; int expected; } cases[] = {
+        {240, 200, false, 244}, // portrait: scrolls over 244 when the client is shorter
+        {240, 268, false, 268}, // never less than the client
+        {320, 150, true, 164},  // low-resolution landscape
+        {320, 188, true, 188},
+        {480, 300, false, 404}, {460, 300, false, 404}, {481, 200, false, 244},
+        {640, 400, false, 564}, {620, 400, false, 564}, {619, 200, false, 244},
+        {640, 600, false, 600},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CViewCore::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)
+            << c.width << " x " << c.clientHeight;
+}
+
+TEST(ViewPicture, MonthHeightThroughTheViewUsesTheScreenTest)
+{
+    ViewFixture f;
+    f.start();
+    f.host.screen = QSize(320, 240);
+    EXPECT_EQ(f.core.pictureHeight(QSize(320, 150)), 164);
+    f.host.screen = QSize(240, 320);
+    EXPECT_EQ(f.core.pictureHeight(QSize(240, 200)), 244);
+}
+
+TEST(ViewPicture, SmallOverflowsDoNotScroll)
+{
+    EXPECT_EQ(CViewCore::scrollHeight(205, 200), 200);
+    EXPECT_EQ(CViewCore::scrollHeight(206, 200), 200);
+    EXPECT_EQ(CViewCore::scrollHeight(207, 200), 207);
+    EXPECT_EQ(CViewCore::scrollHeight(150, 200), 150);
+
+    // Through the painting: the Dates picture 5 and then 7 pixels taller than the client.
+    for (const int overflow : {5, 7}) {
+        PaintFixture f;
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+        CTestArea dates(200 + overflow);
+        f.core.registerScheduleView(SchedView::Dates, &dates);
+        f.start();
+        CImageViewBuffer buffer;
+        f.paint(QSize(240, 200), buffer);
+        ASSERT_FALSE(f.host.ranges.isEmpty());
+        const QSize range = f.host.ranges.last();
+        EXPECT_EQ(range.width(), 210);
+        EXPECT_EQ(range.height(), overflow == 5 ? 200 : 207);
+        EXPECT_EQ(buffer.picture().height(), overflow == 5 ? 200 : 207);
+        EXPECT_EQ(dates.paints, 1);
+    }
+}
+
+TEST(ViewPicture, FailureTextsAreCentred)
+{
+    // The default font measures 6 pixels a character and 11 high: centre minus half the
+    // extent, halves cut toward zero.
+    const struct { bool surface; int area; QSize client; QString text; } cases[] = {
+        {false, ViewArea::Journal, QSize(240, 320), kBufferCreationError},
+        {true, ViewArea::Tasks, QSize(240, 320), kBufferBmpError},
+        {true, ViewArea::Schedule, QSize(241, 201), kLargeBufferBmpError}, // Month: 244 > 201
+    };
+    for (const auto &c : cases) {
+        PaintFixture f;
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), c.area);
+        f.start();
+        CFailingBuffer buffer(c.surface);
+        f.paint(c.client, buffer);
+        const CanvasOp *text = f.screen->findText(c.text);
+        ASSERT_NE(text, nullptr) << c.text.toStdString() << "\n" << f.screen->log().toStdString();
+        const int width = int(c.text.size()) * 6;
+        EXPECT_EQ(text->rect.topLeft(),
+                  QPoint(c.client.width() / 2 - width / 2, c.client.height() / 2 - 11 / 2));
+        EXPECT_EQ(f.screen->colourAt(1, 1), kRgb(255, 255, 255));
+        EXPECT_FALSE(f.core.bufferValid()); // the next paint tries again
+    }
+}
+
+TEST(ViewPicture, RefreshDropsThePictureAndSelection)
+{
+    PaintFixture f;
+    CTestArea dates(100);
+    f.core.registerScheduleView(SchedView::Month, &dates);
+    f.start();
+    CImageViewBuffer buffer;
+    f.paint(QSize(240, 268), buffer);
+    EXPECT_TRUE(f.core.bufferValid());
+    f.core.setSelection({40, 2, -1, ItemKind::Appointment});
+    const int menus = f.host.areaMenuRebuilds;
+    f.core.refresh(-1);
+    EXPECT_FALSE(f.core.bufferValid());
+    EXPECT_EQ(f.core.selection(), CViewSelection());
+    EXPECT_EQ(f.host.ranges.last(), QSize(0, 0));
+    EXPECT_EQ(f.host.areaMenuRebuilds, menus); // the picture only
+    f.core.refresh(0);
+    EXPECT_EQ(f.host.areaMenuRebuilds, menus + 1);
+    EXPECT_EQ(dates.dropped, (QList<int>{-1, 0}));
+}
+
+TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
+{
+    PaintFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    CTestArea dates(400);
+    f.core.registerScheduleView(SchedView::Dates, &dates);
+    f.start();
+    CImageViewBuffer buffer;
+    f.paint(QSize(240, 268), buffer);
+    f.core.setSelection({60, 0, -1, ItemKind::Appointment});
+    CRecordingCanvas screen(QSize(240, 268));
+    f.core.paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
+    const auto focus = screen.ops(CanvasOp::Kind::FocusRect);
+    ASSERT_EQ(focus.size(), 1);
+    const int boldRow = f.core.fonts().boldRowHeight();
+    EXPECT_EQ(focus[0].rect, QRect(QPoint(2, 38), QPoint(237, 40 + boldRow + 1)));
+    const auto pictures = screen.ops(CanvasOp::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].rect.topLeft(), QPoint(0, 42));
+    EXPECT_EQ(pictures[1].rect.topLeft(), QPoint(236, 42));
+    EXPECT_TRUE(pictures[0].useTransparent);
+    EXPECT_EQ(pictures[0].transparent, kRgb(255, 255, 255));
+}
+
+TEST(ViewNavigation, WeekStepsByJumpWeekAndFiveDayWeek)
+{
+    const struct { bool jump, five; int step; } cases[] = {
+        {true, false, 7}, {true, true, 5}, {false, false, 1}, {false, true, 1},
+    };
+    for (const auto &c : cases) {
+        ViewFixture f;
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("JUMPWEEK"), c.jump);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("FIVEDAYWEEK"), c.five);
+        f.start();
+        const QDate start = f.core.weekDate();
+        f.core.onCommand(ViewCommand::Back);
+        EXPECT_EQ(f.core.weekDate(), start.addDays(-c.step)) << c.jump << c.five;
+        f.core.onCommand(ViewCommand::Forward);
+        f.core.onCommand(ViewCommand::Forward);
+        EXPECT_EQ(f.core.weekDate(), start.addDays(c.step));
+    }
+}
+
+TEST(ViewNavigation, MonthStepsAcrossTheYear)
+{
+    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 1, 14), -1), QDate(2003, 12, 1));
+    EXPECT_EQ(CViewCore::stepMonth(QDate(2003, 12, 31), +1), QDate(2004, 1, 1));
+    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
+
+    ViewFixture f;
+    int followUps = 0;
+    f.core.hooks().scheduleFollowUp = [&] { ++followUps; };
+    f.start();
+    f.core.onCommand(ViewCommand::Back);
+    EXPECT_EQ(f.core.monthDate(), QDate(2003, 12, 1));
+    EXPECT_EQ(followUps, 1);
+    EXPECT_FALSE(f.ui.waitCursor());
+    EXPECT_EQ(f.ui.waitCursorChanges(), 2);
+    EXPECT_TRUE(f.core.isCommandEnabled(ViewCommand::ThisMonth));
+    f.core.onCommand(ViewCommand::ThisMonth);
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::ThisMonth));
+}
+
+TEST(ViewNavigation, DayViewsKeysAndDatesView)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 5);
+    f.start();
+    const QDate day = f.core.dayDate();
+    EXPECT_TRUE(f.core.key(Qt::Key_Left));
+    EXPECT_EQ(f.core.dayDate(), day.addDays(-1));
+    EXPECT_TRUE(f.core.key(Qt::Key_Right));
+    EXPECT_EQ(f.core.dayDate(), day);
+    // Up in the plain Day view does nothing; in the Day view reached from another it goes back.
+    EXPECT_TRUE(f.core.key(Qt::Key_Up));
+    EXPECT_EQ(f.core.scheduleView(), SchedView::Day);
+    f.core.setScheduleView(SchedView::DayFromOther);
+    f.core.setPreviousScheduleView(SchedView::Week);
+    f.core.key(Qt::Key_Up);
+    EXPECT_EQ(f.core.scheduleView(), SchedView::Week);
+    EXPECT_EQ(f.core.previousScheduleView(), -1);
+
+    f.core.onCommand(ViewCommand::Dates);
+    const QDate week = f.core.weekDate();
+    f.core.onCommand(ViewCommand::Back);
+    EXPECT_EQ(f.core.weekDate(), week);
+}
+
+TEST(ViewNavigation, SelectMonthTakesTheFirstDayOfTheChoice)
+{
+    ViewFixture f;
+    f.start();
+    f.host.monthChoice = QDate(2007, 6, 18);
+    f.core.onCommand(ViewCommand::SelectMonth);
+    EXPECT_EQ(f.host.monthOpenedOn, QDate(2004, 1, 1));
+    EXPECT_EQ(f.core.monthDate(), QDate(2007, 6, 1));
+    f.host.monthChoice.reset(); // cancelled
+    f.core.onCommand(ViewCommand::SelectMonth);
+    EXPECT_EQ(f.core.monthDate(), QDate(2007, 6, 1));
+}
+
+TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Contacts);
+    QList<int> contactSorts;
+    f.core.hooks().contactSortChanged = [&](int sort) { contactSorts.append(sort); };
+    f.start();
+    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
+    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortPriority).enabled);
+    const int repaints = f.host.repaints;
+    f.core.onCommand(ViewCommand::SortCompany);
+    EXPECT_TRUE(contactSorts.isEmpty());
+    EXPECT_EQ(f.host.repaints, repaints);
+    f.core.onCommand(ViewCommand::SortName);
+    EXPECT_EQ(contactSorts, QList<int>{0});
+    EXPECT_EQ(f.core.contactSort(), 0);
+
+    f.core.switchArea(ViewArea::Tasks);
+    QList<QPair<int, int>> taskSorts;
+    f.core.hooks().taskSortChanged = [&](int from, int to) { taskSorts.append({from, to}); };
+    f.core.onCommand(ViewCommand::SortDueDate);
+    EXPECT_EQ(taskSorts, (QList<QPair<int, int>>{{1, 6}}));
+    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortDueDate).checked);
+    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortCompany).enabled);
+
+    f.core.writeExitSettings();
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), 6);
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), 0);
+}
+
+TEST(ViewDayChange, ReloadsDatesOnlyInANewMonth)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    int reloads = 0;
+    f.core.hooks().reloadDatesData = [&] { ++reloads; };
+    f.start();
+    const int repaints = f.host.repaints;
+    f.core.dayChangeCheck(); // same day
+    EXPECT_EQ(f.host.repaints, repaints);
+    f.clock.set(QDateTime(QDate(2004, 1, 15), QTime(1, 0)));
+    f.core.dayChangeCheck();
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(f.host.repaints, repaints + 1);
+    f.clock.set(QDateTime(QDate(2004, 2, 1), QTime(1, 0)));
+    f.core.dayChangeCheck();
+    EXPECT_EQ(reloads, 1);
+    // A jump of exactly one month keeps the day of the month, and is still a new day.
+    f.clock.set(QDateTime(QDate(2004, 3, 1), QTime(1, 0)));
+    f.core.dayChangeCheck();
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(f.core.today().date(), QDate(2004, 3, 1));
+}
+
+TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    CTestArea dates, tasks, contacts, notes;
+    f.core.registerScheduleView(SchedView::Dates, &dates);
+    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.registerArea(ViewArea::Contacts, &contacts);
+    f.core.registerArea(ViewArea::Notes, &notes);
+    f.start();
+    f.core.setSelection({10, 0, -1, ItemKind::Task});
+    f.core.onCommand(ViewCommand::Remove);
+    f.core.setSelection({10, 0, -1, ItemKind::ContactDate});
+    f.core.onCommand(ViewCommand::Edit);
+    f.core.setSelection({10, 0, -1, ItemKind::Appointment});
+    f.core.onCommand(ViewCommand::View);
+    f.core.onCommand(ViewCommand::Copy); // nothing in the schedule
+    EXPECT_EQ(tasks.commands, QList<int>{ViewCommand::Remove});
+    EXPECT_EQ(contacts.commands, QList<int>{ViewCommand::Edit});
+    EXPECT_EQ(dates.commands, QList<int>{ViewCommand::View});
+
+    f.core.switchArea(ViewArea::Notes);
+    f.core.onCommand(ViewCommand::Beam);
+    EXPECT_TRUE(notes.commands.isEmpty());
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::Beam));
+
+    // A handler set for a feature's command comes first; unknown commands do nothing.
+    int links = 0;
+    f.core.setCommandHandler(ViewCommand::Links, [&] { ++links; });
+    f.core.onCommand(ViewCommand::Links);
+    f.core.onCommand(ViewCommand::MasterTasks);
+    EXPECT_EQ(links, 1);
+    EXPECT_EQ(notes.commands, QList<int>{ViewCommand::MasterTasks});
+}
+
+TEST(ViewCommands, SwitchAreaAndViewMenu)
+{
+    ViewFixture f;
+    CTestArea tasks;
+    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.start();
+    f.core.setSelection({10, 1, -1, ItemKind::Appointment});
+    const int menus = f.host.viewMenuRebuilds;
+    f.core.switchArea(ViewArea::Tasks);
+    EXPECT_EQ(f.core.area(), ViewArea::Tasks);
+    EXPECT_TRUE(f.core.areaChanged());
+    EXPECT_EQ(f.core.selection(), CViewSelection());
+    EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
+    f.core.switchArea(ViewArea::Tasks); // the same area: nothing
+    EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
+
+    const CViewCore::ViewMenuData taskMenu = f.core.viewMenu();
+    ASSERT_EQ(taskMenu.entries.size(), 2);
+    EXPECT_TRUE(taskMenu.entries[0].caption.isEmpty()); // VIEWMENUTEXT off: pictures only
+    EXPECT_EQ(taskMenu.entryWidth, 12);
+    EXPECT_FALSE(taskMenu.entries[1].enabled); // the list is on show
+    f.core.settings().viewMenuText = true;
+    f.core.switchArea(ViewArea::Schedule);
+    const CViewCore::ViewMenuData menu = f.core.viewMenu();
+    ASSERT_EQ(menu.entries.size(), 5);
+    EXPECT_EQ(menu.entries[2].caption, QStringLiteral("Bar Week"));
+    EXPECT_EQ(menu.entryWidth, 70);
+    EXPECT_EQ(menu.bottomOffset, 60);
+    EXPECT_FALSE(menu.entries[0].enabled); // Month on show
+}
+
+TEST(ViewInput, TapAndHoldRoutesByAreaAndView)
+{
+    ViewFixture f;
+    CTestArea month, week;
+    month.handles = false;
+    f.core.registerScheduleView(SchedView::Month, &month);
+    f.core.registerScheduleView(SchedView::Week, &week);
+    f.start();
+    f.core.stylusDown(QPoint(10, 20), QPoint(0, 30), true); // Month: always a tap
+    EXPECT_EQ(month.taps, QList<QPoint>{QPoint(10, 50)});
+    EXPECT_TRUE(month.holds.isEmpty());
+    f.core.onCommand(ViewCommand::Week);
+    f.core.stylusDown(QPoint(5, 5), QPoint(0, 0), true);
+    f.core.doubleTap(QPoint(6, 6), QPoint(0, 0));
+    EXPECT_EQ(week.holds, QList<QPoint>{QPoint(5, 5)});
+    EXPECT_EQ(week.doubleTaps, QList<QPoint>{QPoint(6, 6)});
+    EXPECT_EQ(f.core.lastTap(), QPoint(5, 5));
+}
+
+TEST(ViewResize, LandscapeChangeRefreshesEverything)
+{
+    ViewFixture f;
+    int layouts = 0;
+    f.core.hooks().monthLayoutChanged = [&] { ++layouts; };
+    f.start();
+    f.core.resized(); // the first result is only stored
+    EXPECT_EQ(layouts, 0);
+    f.host.screen = QSize(320, 240);
+    f.core.resized();
+    EXPECT_TRUE(f.core.landscape());
+    EXPECT_EQ(layouts, 1);
+    f.core.resized();
+    EXPECT_EQ(layouts, 1);
+}

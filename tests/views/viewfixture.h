@@ -1,0 +1,82 @@
+// Shared pieces of the view tests: a host that records what the view asks of its window, a
+// painter area with a set picture height, and a view core over an in-memory settings store
+// with the clock pinned to Wednesday 14 January 2004, 09:00 local time.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/memoryprofilestore.h"
+#include "platform/scriptedui.h"
+#include "views/viewarea.h"
+#include "views/viewcore.h"
+#include "views/viewhost.h"
+
+#include <QList>
+
+class CTestHost : public IViewHost
+{
+public:
+    void repaintNow() override { ++repaints; }
+    void setScrollRange(int width, int height) override { ranges.append(QSize(width, height)); }
+    QSize screenSize() const override { return screen; }
+    void areaMenusChanged() override { ++areaMenuRebuilds; }
+    void viewMenuChanged() override { ++viewMenuRebuilds; }
+    void filterMenuChanged() override { ++filterMenuRebuilds; }
+    std::optional<QDate> chooseMonth(QDate shown) override
+    {
+        monthOpenedOn = shown;
+        return monthChoice;
+    }
+
+    QSize screen = QSize(240, 320);
+    QList<QSize> ranges;
+    int repaints = 0;
+    int areaMenuRebuilds = 0;
+    int viewMenuRebuilds = 0;
+    int filterMenuRebuilds = 0;
+    QDate monthOpenedOn;
+    std::optional<QDate> monthChoice;
+};
+
+class CTestArea : public IViewArea
+{
+public:
+    explicit CTestArea(int height = 0) : height(height) {}
+    int pictureHeight(int) override { return height; }
+    void paint(ICanvas &canvas, int clientWidth) override
+    {
+        ++paints;
+        canvas.fillRect(QRect(0, 0, clientWidth, 4), kRgb(1, 2, 3));
+    }
+    void tap(QPoint at) override { taps.append(at); }
+    void tapAndHold(QPoint at) override { holds.append(at); }
+    void doubleTap(QPoint at) override { doubleTaps.append(at); }
+    bool command(int id) override
+    {
+        commands.append(id);
+        return handles;
+    }
+    void pictureDropped(int scope) override { dropped.append(scope); }
+
+    int height;
+    bool handles = true;
+    int paints = 0;
+    QList<QPoint> taps, holds, doubleTaps;
+    QList<int> commands, dropped;
+};
+
+struct ViewFixture
+{
+    ViewFixture() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), core(clock, store, ui, host) {}
+    void start()
+    {
+        core.firstUpdate();
+        core.loaderFinished();
+        core.dataLoaded();
+    }
+
+    CFixedClock clock;
+    CMemoryProfileStore store;
+    CScriptedUi ui;
+    CTestHost host;
+    CViewCore core;
+};
