@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 
+class CArchiveReader;
+class CArchiveWriter;
+
 class CTaskItem
 {
 public:
@@ -37,6 +40,13 @@ public:
 
     static const char *className() { return "CTaskItem"; }
     static constexpr int kSchema = 1;
+
+    // The archive form (master task lists): subject, reserved, completed, has due date, object
+    // identifier, priority, reminder set, private, has note, recurring, offset index, due date
+    // (eight 16-bit words), category count and names. Start and completion dates are not kept.
+    void serialize(CArchiveWriter &archive) const;
+    // Reads the same form; the category list is emptied first. False when the bytes ran out.
+    bool serialize(CArchiveReader &archive);
 
     void setSubject(const QString &text) { subject = text; }
     void setStartDate(const QDateTime &at) { startDate = at; }

@@ -1,0 +1,218 @@
+// Task commands through the tasks area: writes reach the store, the view follows.
+#include "fakestore.h"
+#include "pimdata/pimstoreaccess.h"
+#include "platform/clock.h"
+#include "platform/memoryprofilestore.h"
+#include "platform/scriptedui.h"
+#include "taskfixture.h"
+#include "views/tasks/taskarea.h"
+#include "views/viewcommands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Area
+{
+    FakeTaskStore store;
+    CScriptedUi ui;
+    CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
+    CMemoryProfileStore profile;
+    CCategoryTable categories = threeCategories();
+    CPimStoreAccess access{store, store, ui};
+    CTaskArea area{access, store, clock, profile, categories};
+    int rebuilds = 0;
+    QList<ObjectId> redrawn;
+    QList<std::pair<int, ObjectId>> journal;
+
+    Area()
+    {
+        area.display().rebuilt = [this] { ++rebuilds; };
+        area.display().redrawTask = [this](ObjectId id) { redrawn << id; };
+        area.display().journal = [this](int kind, ObjectId id) { journal.append({kind, id}); };
+    }
+    ObjectId add(const char *subject, int storedPriority = 2)
+    {
+        FakeTask t;
+        t.subject = subject;
+        t.priority = storedPriority;
+        return store.add(t);
+    }
+    void show()
+    {
+        area.reloadTasks();
+        area.rebuildTaskView();
+    }
+    int rowOf(ObjectId id) { return area.list().rowOf(id); }
+};
+} // namespace
+
+TEST(TaskCommands, QuickEntry)
+{
+    Area a;
+    a.show();
+    EXPECT_FALSE(a.area.commands().quickEntry(QString(), 2));
+    EXPECT_TRUE(a.store.tasks.isEmpty()) << "an empty subject creates nothing";
+    EXPECT_EQ(a.store.logOns, 0);
+
+    ASSERT_TRUE(a.area.commands().quickEntry("Water plants", CTaskItem::High));
+    ASSERT_EQ(a.store.tasks.size(), 1);
+    const FakeTask &t = a.store.tasks.first();
+    EXPECT_EQ(t.subject, "Water plants");
+    EXPECT_EQ(t.priority, 1) << "stored as high";
+    EXPECT_FALSE(t.due.isValid()) << "undated";
+    EXPECT_EQ(a.area.taskArray().size(), 1) << "reloaded";
+    EXPECT_EQ(a.journal.last(), std::make_pair(0, a.store.tasks.firstKey()));
+    EXPECT_EQ(a.store.logOns, a.store.logOffs);
+
+    a.store.failLogOn = true;
+    EXPECT_FALSE(a.area.commands().quickEntry("Lost?", 1)) << "the bar keeps its text";
+}
+
+TEST(TaskCommands, MasterListDates)
+{
+    EXPECT_EQ(CTaskCommands::offsetDays(9), 14);
+    EXPECT_EQ(CTaskCommands::offsetDays(11), 30);
+    EXPECT_EQ(CTaskCommands::offsetDays(12), -1);
+
+    Area a;
+    a.area.commands().createFromMasterList({{"Prepare", CTaskItem::Normal, 9}, {"Go", CTaskItem::Low, 0}},
+                                           QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    ASSERT_EQ(a.store.tasks.size(), 2);
+    EXPECT_EQ(a.store.tasks.first().due, QDateTime(QDate(2026, 3, 1), QTime(10, 0)));
+    EXPECT_EQ(a.store.tasks.last().due, QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+    EXPECT_EQ(a.store.tasks.last().priority, 3);
+
+    Area b;
+    b.area.commands().createFromMasterList({{"A", 1, 3}, {"B", 1, 5}}, std::nullopt);
+    for (const FakeTask &t : b.store.tasks)
+        EXPECT_FALSE(t.due.isValid()) << "No Date creates undated tasks only";
+}
+
+TEST(TaskCommands, RemoveAsksAndRemovesOnlyTheRow)
+{
+    Area a;
+    const ObjectId keep = a.add("Keep");
+    const ObjectId gone = a.add("Old task");
+    a.show();
+    const int rebuilds = a.rebuilds;
+    ASSERT_TRUE(a.area.list().select(a.rowOf(gone)));
+
+    a.ui.queueAnswer(false);
+    EXPECT_FALSE(a.area.commands().removeTask());
+    EXPECT_EQ(a.ui.questions(), QStringList({"Are you sure you would like to delete 'Old task'?"}));
+    EXPECT_TRUE(a.store.tasks.contains(gone));
+
+    a.ui.queueAnswer(true);
+    EXPECT_TRUE(a.area.commands().removeTask());
+    EXPECT_FALSE(a.store.tasks.contains(gone));
+    EXPECT_EQ(a.area.taskArray().size(), 1);
+    EXPECT_EQ(a.rowOf(gone), -1);
+    EXPECT_GE(a.rowOf(keep), 0);
+    EXPECT_EQ(a.rebuilds, rebuilds) << "no full rebuild";
+    EXPECT_TRUE(a.access.suppressSet());
+    EXPECT_EQ(a.journal.last(), std::make_pair(2, gone));
+}
+
+TEST(TaskCommands, RemoveKeepsTaskTheStoreCannotDelete)
+{
+    Area a;
+    const ObjectId id = a.add("Ghost");
+    a.show();
+    a.area.list().select(a.rowOf(id));
+    a.store.tasks.remove(id); // deleted elsewhere meanwhile
+    a.ui.queueAnswer(true);
+    EXPECT_FALSE(a.area.commands().removeTask());
+    EXPECT_EQ(a.area.taskArray().size(), 1);
+    EXPECT_FALSE(a.access.suppressSet());
+}
+
+TEST(TaskCommands, ToggleCompletionRedrawRule)
+{
+    Area a;
+    const ObjectId id = a.add("Toggle me");
+    a.show();
+    const int row = a.rowOf(id);
+
+    a.area.listTap(row, 30);
+    EXPECT_EQ(a.store.tasks[id].complete, 0) << "a tap right of the check box only selects";
+    a.area.listTap(row, 21);
+    EXPECT_EQ(a.store.tasks[id].complete, 1);
+    EXPECT_EQ(a.area.taskArray()[0].completed, 1);
+    EXPECT_EQ(a.redrawn, QList<ObjectId>({id})) << "only the row is redrawn";
+    EXPECT_TRUE(a.access.takeSuppress());
+
+    a.area.settings().hideCompleted = true;
+    const int rebuilds = a.rebuilds;
+    EXPECT_TRUE(a.area.toggleCompletion(id));
+    EXPECT_EQ(a.store.tasks[id].complete, 0);
+    EXPECT_EQ(a.rebuilds, rebuilds + 1) << "hidden completed tasks need a rebuild";
+
+    EXPECT_FALSE(a.area.toggleCompletion(999)) << "unknown task: nothing";
+}
+
+TEST(TaskCommands, NewTaskSuppressesOnlyWhenSaved)
+{
+    Area a;
+    a.show();
+    EXPECT_EQ(a.area.commands().newTask(), kNoObject);
+    EXPECT_FALSE(a.access.suppressSet()) << "a cancelled dialog sends no echo";
+    a.store.displaySubject = "From dialog";
+    const ObjectId id = a.area.commands().newTask();
+    EXPECT_NE(id, kNoObject);
+    EXPECT_TRUE(a.access.suppressSet());
+    EXPECT_EQ(a.area.taskArray().size(), 1);
+}
+
+TEST(TaskCommands, CopyCreatesAStoredCopy)
+{
+    Area a;
+    const ObjectId id = a.add("Original");
+    a.show();
+    a.area.list().select(a.rowOf(id));
+    const ObjectId copy = a.area.commands().copyTask();
+    ASSERT_NE(copy, kNoObject);
+    EXPECT_EQ(a.store.tasks[copy].subject, "Original");
+    EXPECT_EQ(a.area.taskArray().size(), 2);
+}
+
+TEST(TaskArea, SortCommandsStoreAndReloadAroundDueDate)
+{
+    Area a;
+    a.add("x");
+    a.show();
+    const int opens = a.store.opens;
+    EXPECT_TRUE(a.area.sortCommand(ViewCommand::SortDueDate));
+    EXPECT_EQ(a.area.settings().taskSort, 6);
+    EXPECT_EQ(a.profile.readInt("Settings", "TASKSORT", -1), 6);
+    EXPECT_EQ(a.store.sortedOpens, 1) << "entering the due-date order reopens sorted";
+    EXPECT_TRUE(a.area.sortCommand(ViewCommand::SortCategory));
+    EXPECT_EQ(a.store.opens, opens + 2) << "leaving it reopens unsorted";
+    EXPECT_FALSE(a.area.sortCommand(ViewCommand::SortCompany));
+    const struct { int command; int sort; } table[] = {{33004, 0}, {33005, 1}, {33000, 2},
+                                                        {33006, 3}, {33002, 4}, {33003, 6}};
+    for (const auto &c : table)
+        EXPECT_EQ(CTaskArea::taskSortOf(c.command), c.sort);
+}
+
+TEST(TaskArea, SelectionAndArrowKeysSkipSpecialRows)
+{
+    Area a;
+    const ObjectId high = a.add("High", 1);
+    const ObjectId low = a.add("Low", 3);
+    a.show(); // priority grouping: [High] high _ [Normal] _ [Low] low
+    CTaskListModel &list = a.area.list();
+    EXPECT_FALSE(list.select(0)) << "header rows cannot be selected";
+    EXPECT_EQ(list.tap(0, 5), CTaskListModel::TapAction::None);
+    ASSERT_TRUE(list.moveSelection(1));
+    EXPECT_EQ(list.selectedValue(), high);
+    ASSERT_TRUE(list.moveSelection(1));
+    EXPECT_EQ(list.selectedValue(), low);
+    EXPECT_FALSE(list.moveSelection(1));
+    EXPECT_EQ(a.area.readSelection(), low);
+    EXPECT_EQ(a.access.selectedKind(), 1);
+
+    a.area.settings().taskTree = true;
+    a.area.rebuildTaskView();
+    a.area.setTreeSelection(0);
+    EXPECT_EQ(a.area.readSelection(), kNoObject) << "group nodes select nothing";
+}
