@@ -231,9 +231,9 @@ IViewArea *CViewCore::itemTarget() const
     if (m_area != ViewArea::Schedule)
         return currentPainter();
     switch (m_selection.kind) {
-    case ItemKind::Task:
+    case SelectedKind::Task:
         return registeredArea(ViewArea::Tasks);
-    case ItemKind::ContactDate:
+    case SelectedKind::ContactDate:
         return registeredArea(ViewArea::Contacts);
     default:
         return currentPainter();
@@ -467,6 +467,12 @@ void CViewCore::resized()
     if (m_hooks.monthLayoutChanged)
         m_hooks.monthLayoutChanged();
     refresh(5);
+}
+
+void CViewCore::clientResized()
+{
+    m_bufferValid = false;
+    m_scrollSet = false;
 }
 
 // ---------------------------------------------------------------- painting

@@ -43,19 +43,19 @@ constexpr int DayFromOther = 4; // Day reached from another view (Previous View 
 constexpr int Day = 5;
 } // namespace SchedView
 
-namespace ItemKind {
+namespace SelectedKind {
 constexpr int None = -1;
 constexpr int Appointment = 0;
 constexpr int Task = 1;
 constexpr int ContactDate = 2;
-} // namespace ItemKind
+} // namespace SelectedKind
 
 struct CViewSelection
 {
     int rowTop = -1; // document y of the selected row
     int item = -1;   // index in the area's array
     int column = -1; // Week view: 0 full width, 1 left half, 2 right half
-    int kind = -1;   // ItemKind
+    int kind = -1;   // SelectedKind
     bool operator==(const CViewSelection &) const = default;
 };
 
@@ -86,6 +86,15 @@ public:
         std::function<void()> monthLayoutChanged;
         // The lists of every area are brought up to date (after the options sheet).
         std::function<void()> listsChanged;
+        // HIDEEMPTYCAT changed: the category table is worked out again.
+        std::function<void()> categoriesChanged;
+        // SHOWNOTE switched on: the note flags of contacts and tasks and the schedule data
+        // are read again.
+        std::function<void()> noteFlagsReload;
+        // HIDEPRIVATE or HIDEEMPTYCAT changed: the task and contact trees are rebuilt.
+        std::function<void()> treesRebuild;
+        // MYDOCS changed: every side file is saved into the new folder.
+        std::function<void()> sideFilesMoved;
     };
 
     CViewCore(IClock &clock, IProfileStore &store, IUi &ui, IViewHost &host);
@@ -179,6 +188,9 @@ public:
     // --- resizing ---
     static bool isLowResLandscape(QSize screen) { return screen.height() < 320 && screen.width() > 240; }
     void resized();
+    // The client changed size: the picture is made again at the next paint (the scroll
+    // position is kept).
+    void clientResized();
 
     // --- painting ---
     // Picture height by area and view for that client; Dates and Day ask their painter.

@@ -123,7 +123,7 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
     CImageViewBuffer buffer;
     f.paint(QSize(240, 268), buffer);
     EXPECT_TRUE(f.core.bufferValid());
-    f.core.setSelection({40, 2, -1, ItemKind::Appointment});
+    f.core.setSelection({40, 2, -1, SelectedKind::Appointment});
     const int menus = f.host.areaMenuRebuilds;
     f.core.refresh(-1);
     EXPECT_FALSE(f.core.bufferValid());
@@ -144,7 +144,7 @@ TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
     f.start();
     CImageViewBuffer buffer;
     f.paint(QSize(240, 268), buffer);
-    f.core.setSelection({60, 0, -1, ItemKind::Appointment});
+    f.core.setSelection({60, 0, -1, SelectedKind::Appointment});
     CRecordingCanvas screen(QSize(240, 268));
     f.core.paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
     const auto focus = screen.ops(CanvasOp::Kind::FocusRect);
@@ -301,11 +301,11 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     f.core.registerArea(ViewArea::Contacts, &contacts);
     f.core.registerArea(ViewArea::Notes, &notes);
     f.start();
-    f.core.setSelection({10, 0, -1, ItemKind::Task});
+    f.core.setSelection({10, 0, -1, SelectedKind::Task});
     f.core.onCommand(ViewCommand::Remove);
-    f.core.setSelection({10, 0, -1, ItemKind::ContactDate});
+    f.core.setSelection({10, 0, -1, SelectedKind::ContactDate});
     f.core.onCommand(ViewCommand::Edit);
-    f.core.setSelection({10, 0, -1, ItemKind::Appointment});
+    f.core.setSelection({10, 0, -1, SelectedKind::Appointment});
     f.core.onCommand(ViewCommand::View);
     f.core.onCommand(ViewCommand::Copy); // nothing in the schedule
     EXPECT_EQ(tasks.commands, QList<int>{ViewCommand::Remove});
@@ -332,7 +332,7 @@ TEST(ViewCommands, SwitchAreaAndViewMenu)
     CTestArea tasks;
     f.core.registerArea(ViewArea::Tasks, &tasks);
     f.start();
-    f.core.setSelection({10, 1, -1, ItemKind::Appointment});
+    f.core.setSelection({10, 1, -1, SelectedKind::Appointment});
     const int menus = f.host.viewMenuRebuilds;
     f.core.switchArea(ViewArea::Tasks);
     EXPECT_EQ(f.core.area(), ViewArea::Tasks);

@@ -1,17 +1,340 @@
-// CKorvPIMView: placeholder widget until the view core fills it in.
+// CKorvPIMView: the widget of the one view. It paints CViewCore's picture through a
+// client-sized image, turns mouse and keys into the view's stylus and key input (a press held
+// for Qt's press-and-hold interval, or a right-button press, is a tap and hold), runs the
+// ten-hour day-change timer, starts the loader and opens the view's dialogs.
 #include "views/ui/korvpimview.h"
 
+#include "pimdata/loaddbsthread.h"
+#include "platform/clock.h"
+#include "platform/qt/imageloader.h"
+#include "platform/qt/paintercanvas.h"
+#include "platform/qt/settingsprofilestore.h"
+#include "platform/ui/qtui.h"
+#include "views/imageviewbuffer.h"
+#include "views/loadingscreen.h"
+#include "views/viewcommands.h"
+#include "views/viewcore.h"
+#include "views/viewhost.h"
+#include "views/viewpictures.h"
+#include "views/ui/optionssheet.h"
+#include "views/ui/selectmonthdialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleHints>
 
-CKorvPIMView::CKorvPIMView(QWidget *parent) : QAbstractScrollArea(parent) {}
-CKorvPIMView::~CKorvPIMView() = default;
+namespace {
+// A press that moves this far is no tap and hold.
+constexpr int kHoldSlop = 6; // pixels
 
-void CKorvPIMView::switchArea(int area) { m_area = area; viewport()->update(); }
-void CKorvPIMView::onCommand(int) {}
-bool CKorvPIMView::waitForDataReady() { return true; }
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+} // namespace
+
+// What the view's logic asks of the widget and the frame.
+class CKorvPIMView::CHost : public IViewHost
+{
+public:
+    explicit CHost(CKorvPIMView &view) : m_view(view) {}
+    void repaintNow() override { m_view.viewport()->update(); }
+    void setScrollRange(int width, int height) override
+    {
+        QScrollBar *vertical = m_view.verticalScrollBar();
+        QScrollBar *horizontal = m_view.horizontalScrollBar();
+        if (width <= 0 && height <= 0) {
+            // The range is dropped: the picture starts at its top again. The bars keep their
+            // extent until the next picture sets it, so they do not flicker in between.
+            vertical->setValue(0);
+            horizontal->setValue(0);
+            return;
+        }
+        const QSize client = m_view.viewport()->size();
+        vertical->setRange(0, std::max(0, height - client.height()));
+        vertical->setPageStep(client.height());
+        vertical->setSingleStep(std::max(1, client.height() / 10));
+        horizontal->setRange(0, std::max(0, width - client.width()));
+        horizontal->setPageStep(client.width());
+    }
+    QSize screenSize() const override { return m_view.window()->size(); }
+    void areaMenusChanged() override { emit m_view.areaMenusChanged(); }
+    void viewMenuChanged() override { emit m_view.viewMenuChanged(); }
+    void filterMenuChanged() override {} // the frame rebuilds its menus on allDataLoaded
+    std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
+    void openOptions() override { m_view.openOptions(); }
+    void openViewMenu() override { emit m_view.viewMenuRequested(); }
+    void exitRequested() override { emit m_view.exitRequested(); }
+    void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
+    void tabBarVisibilityChanged(bool hidden) override { emit m_view.tabBarVisibilityChanged(hidden); }
+
+private:
+    CKorvPIMView &m_view;
+};
+
+CKorvPIMView::CKorvPIMView(QWidget *parent) : QAbstractScrollArea(parent)
+{
+    m_ownStore = std::make_unique<CSettingsProfileStore>();
+    m_ownClock = std::make_unique<CSystemClock>();
+    m_ownUi = std::make_unique<CQtUi>(this);
+    m_store = m_ownStore.get();
+    m_clock = m_ownClock.get();
+    m_ui = m_ownUi.get();
+    construct();
+}
+
+CKorvPIMView::CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget *parent)
+    : QAbstractScrollArea(parent), m_store(&store), m_clock(&clock), m_ui(&ui)
+{
+    construct();
+}
+
+CKorvPIMView::~CKorvPIMView()
+{
+    if (m_loader)
+        m_loader->wait();
+}
+
+void CKorvPIMView::construct()
+{
+    m_pictures = std::make_unique<CViewPictures>();
+    m_loading = std::make_unique<CLoadingScreen>(*m_pictures, programFolder(), [](const QString &path, QSize max) {
+        return CImageLoader::load(path, max.width(), max.height());
+    });
+    m_buffer = std::make_unique<CImageViewBuffer>();
+    m_host = std::make_unique<CHost>(*this);
+    m_core = std::make_unique<CViewCore>(*m_clock, *m_store, *m_ui, *m_host);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent); // the buffer covers everything
+    viewport()->setAutoFillBackground(false);
+
+    m_dayTimer.setInterval(kDayChangePeriodMs);
+    connect(&m_dayTimer, &QTimer::timeout, this, [this] { m_core->dayChangeCheck(); });
+    m_holdTimer.setSingleShot(true);
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { pressDecided(true); });
+}
+
+CViewCore &CKorvPIMView::core()
+{
+    return *m_core;
+}
+
+int CKorvPIMView::currentArea() const
+{
+    return m_core->area();
+}
+
+// ---------------------------------------------------------------- first update and loader
+
+void CKorvPIMView::initialise()
+{
+    if (m_initialised)
+        return;
+    m_initialised = true;
+    m_dayTimer.start();
+    m_ui->setWaitCursor(true);
+    m_core->firstUpdate();
+    m_host->setScrollRange(100, 100);
+    startLoader();
+    m_ui->setWaitCursor(false);
+}
+
+// The one place where the start-up loader is made and started. Features install their load
+// steps on loaderCreated(); steps not installed are passed over, so an empty loader reports
+// 0x4D6 and 0x4D7 at once.
+void CKorvPIMView::startLoader()
+{
+    m_loader = new CLoadDBsThread(m_core->area() == 6 ? 0 : m_core->area(), this);
+    connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
+    connect(m_loader, &CLoadDBsThread::allDataLoaded, this, &CKorvPIMView::onAllDataLoaded);
+    emit loaderCreated(m_loader);
+    m_loader->begin();
+}
+
+void CKorvPIMView::onAreaDataLoaded()
+{
+    m_loading->discard();
+    m_core->dataLoaded();
+    emit areaDataShown();
+}
+
+void CKorvPIMView::onAllDataLoaded()
+{
+    m_core->loaderFinished();
+    emit allDataLoaded();
+}
+
+bool CKorvPIMView::waitForDataReady()
+{
+    initialise();
+    if (m_core->dataReady())
+        return true;
+    for (int attempt = 0; attempt <= 10; ++attempt) {
+        if (m_loader && m_loader->waitForDataReady(200))
+            break;
+    }
+    return m_core->dataReady();
+}
+
+// ---------------------------------------------------------------- frame calls
+
+void CKorvPIMView::switchArea(int area)
+{
+    initialise();
+    m_core->switchArea(area);
+}
+
+void CKorvPIMView::onCommand(int id)
+{
+    initialise();
+    m_core->onCommand(id);
+}
+
+bool CKorvPIMView::isCommandEnabled(int id) const
+{
+    return m_core->isCommandEnabled(id);
+}
+
+std::optional<QDate> CKorvPIMView::chooseMonth(QDate shown)
+{
+    CSelectMonthDialog dialog(shown, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
+
+std::unique_ptr<COptionsSheet> CKorvPIMView::createOptionsSheet()
+{
+    return std::make_unique<COptionsSheet>(COptionsSheetModel::fromView(*m_core, *m_store), this);
+}
+
+void CKorvPIMView::applyOptions(const COptionsSheet &sheet)
+{
+    COptionsSheetModel::apply(*m_core, sheet.values());
+}
+
+void CKorvPIMView::openOptions()
+{
+    const std::unique_ptr<COptionsSheet> sheet = createOptionsSheet();
+    if (sheet->exec() == QDialog::Accepted)
+        applyOptions(*sheet);
+}
+
+// ---------------------------------------------------------------- painting and size
+
+QPoint CKorvPIMView::scrollPosition() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
 
 void CKorvPIMView::paintEvent(QPaintEvent *)
 {
+    const QSize client = viewport()->size();
+    if (client.isEmpty())
+        return;
+    QImage screen(client, QImage::Format_RGB32);
+    screen.fill(Qt::white);
+    {
+        CPainterCanvas canvas(screen);
+        m_core->paint(canvas, client, scrollPosition(), *m_buffer, *m_loading, *m_pictures);
+    }
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.drawImage(0, 0, screen);
+}
+
+void CKorvPIMView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    const QSize client = viewport()->size();
+    if (client != m_lastClient) {
+        m_lastClient = client;
+        m_core->clientResized();
+    }
+    m_core->resized();
+}
+
+void CKorvPIMView::showEvent(QShowEvent *event)
+{
+    QAbstractScrollArea::showEvent(event);
+    initialise();
+}
+
+void CKorvPIMView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- input
+
+void CKorvPIMView::pressDecided(bool hold)
+{
+    if (!m_pressPending)
+        return;
+    m_pressPending = false;
+    m_holdTimer.stop();
+    m_core->stylusDown(m_pressAt, scrollPosition(), hold);
+}
+
+void CKorvPIMView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus();
+    const QPoint at = event->position().toPoint();
+    m_pressed = true;
+    if (event->button() == Qt::RightButton) {
+        m_pressPending = false;
+        m_core->stylusDown(at, scrollPosition(), true);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool immediate = m_core->area() == ViewArea::SearchResults
+        || (m_core->area() == ViewArea::Schedule && m_core->scheduleView() == SchedView::Month);
+    m_pressAt = at;
+    if (immediate) {
+        m_pressPending = false;
+        m_core->stylusDown(at, scrollPosition(), false);
+        return;
+    }
+    m_pressPending = true;
+    m_holdTimer.start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+}
+
+void CKorvPIMView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_pressPending) {
+        if ((at - m_pressAt).manhattanLength() < kHoldSlop)
+            return;
+        pressDecided(false);
+    }
+    if (m_pressed)
+        m_core->stylusMove(at, scrollPosition());
+}
+
+void CKorvPIMView::mouseReleaseEvent(QMouseEvent *event)
+{
+    pressDecided(false);
+    m_pressed = false;
+    m_core->stylusUp(event->position().toPoint(), scrollPosition());
+}
+
+void CKorvPIMView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressDecided(false);
+    m_pressed = true;
+    m_core->doubleTap(event->position().toPoint(), scrollPosition());
+}
+
+void CKorvPIMView::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_core->key(event->key()))
+        QAbstractScrollArea::keyPressEvent(event);
 }

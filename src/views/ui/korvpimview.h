@@ -1,33 +1,112 @@
 // CKorvPIMView: the one view of the organizer. It fills the frame between the command bar
-// and the tab bar and shows the current area. Its state and rules live in plain classes of
-// src/views; this widget wires input to them and paints their off-screen picture.
+// and the tab bar and shows the current area. Its state and rules live in CViewCore; this
+// widget wires input, timers, the loader and the dialogs to it and paints its off-screen
+// picture. Points are client pixels.
 #pragma once
 
+#include <QDate>
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QTimer>
+#include <memory>
+#include <optional>
+
+class CImageViewBuffer;
+class CLoadDBsThread;
+class CLoadingScreen;
+class COptionsSheet;
+class CViewCore;
+class CViewPictures;
+class IClock;
+class IProfileStore;
+class IUi;
 
 class CKorvPIMView : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
+    // With the user's settings file, the system clock and real dialogs.
     explicit CKorvPIMView(QWidget *parent = nullptr);
+    // With the services given (they must outlive the view).
+    CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget *parent = nullptr);
     ~CKorvPIMView() override;
 
-    int currentArea() const { return m_area; }
+    int currentArea() const;
     // Called by the frame after it changed the tab.
     void switchArea(int area);
     // The view's command table: menus, tool bars, keys and tests all come here.
     void onCommand(int id);
+    bool isCommandEnabled(int id) const;
     // Waits for the loader's data-ready event: 200 ms, then up to 10 more times.
     bool waitForDataReady();
+
+    // The view's state and rules (areas register their painters and hooks there).
+    CViewCore &core();
+    const CViewPictures &pictures() const { return *m_pictures; }
+    // The first update: settings, fonts, the day-change timer and the loader. Runs by itself
+    // the first time the view is shown or called; callers may run it earlier.
+    void initialise();
+    // The loader of this run (null before the first update and after it ended).
+    CLoadDBsThread *loader() const { return m_loader; }
+    // The options sheet as the view would open it (pages may be added before exec()).
+    std::unique_ptr<COptionsSheet> createOptionsSheet();
+    // Applies a sheet that ended with OK.
+    void applyOptions(const COptionsSheet &sheet);
 
 signals:
     void areaDataShown();    // 0x4D6: the start area's data are loaded
     void allDataLoaded();    // 0x4D7: the loader finished
     void areaMenusChanged(); // the frame should rebuild its area menus
+    void viewMenuChanged();  // the view menu's entries changed
+    void viewMenuRequested();
+    void exitRequested();
+    void tabBarPlacementChanged(bool bottom);
+    void tabBarVisibilityChanged(bool hidden);
+    // The loader exists and has not started: steps are installed now.
+    void loaderCreated(CLoadDBsThread *loader);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    int m_area = 0;
+    class CHost;
+    friend class CHost;
+
+    std::optional<QDate> chooseMonth(QDate shown);
+    void openOptions();
+    void construct();
+    void startLoader();
+    void onAreaDataLoaded();
+    void onAllDataLoaded();
+    QPoint scrollPosition() const;
+    void pressDecided(bool hold);
+
+    std::unique_ptr<IProfileStore> m_ownStore;
+    std::unique_ptr<IClock> m_ownClock;
+    std::unique_ptr<IUi> m_ownUi;
+    IProfileStore *m_store = nullptr;
+    IClock *m_clock = nullptr;
+    IUi *m_ui = nullptr;
+    std::unique_ptr<CViewPictures> m_pictures;
+    std::unique_ptr<CLoadingScreen> m_loading;
+    std::unique_ptr<CImageViewBuffer> m_buffer;
+    std::unique_ptr<CViewCore> m_core;
+    std::unique_ptr<CHost> m_host;
+    CLoadDBsThread *m_loader = nullptr;
+    QTimer m_dayTimer;
+    QTimer m_holdTimer;
+    bool m_initialised = false;
+    bool m_pressPending = false; // a press waits to become a tap or a tap and hold
+    bool m_pressed = false;
+    QPoint m_pressAt;
+    QSize m_lastClient;
 };

@@ -1,0 +1,205 @@
+// COptionsSheet: the "Options" sheet with its "View" and "Appearance" pages. Colours are
+// 0x00BBGGRR; font heights are pixels.
+#include "views/ui/optionssheet.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+QColor toQt(KColor c) { return QColor(kRed(c), kGreen(c), kBlue(c)); }
+KColor fromQt(const QColor &c) { return kRgb(c.red(), c.green(), c.blue()); }
+
+QCheckBox *box(QVBoxLayout *layout, const char *caption)
+{
+    auto *check = new QCheckBox(QString::fromUtf8(caption));
+    layout->addWidget(check);
+    return check;
+}
+
+// A button that shows a colour and lets the user choose another.
+class CColourButton : public QPushButton
+{
+public:
+    explicit CColourButton(const QString &caption) : QPushButton(caption)
+    {
+        connect(this, &QPushButton::clicked, this, [this] {
+            const QColor chosen = QColorDialog::getColor(toQt(m_colour), this, text());
+            if (chosen.isValid())
+                setColour(fromQt(chosen));
+        });
+    }
+    void setColour(KColor colour)
+    {
+        m_colour = colour;
+        setStyleSheet(QStringLiteral("QPushButton { border-left: 14px solid %1; padding-left: 4px; }")
+                          .arg(toQt(colour).name()));
+    }
+    KColor colour() const { return m_colour; }
+
+private:
+    KColor m_colour = 0;
+};
+
+class CViewPage : public IOptionsPage
+{
+public:
+    CViewPage()
+    {
+        auto *layout = new QVBoxLayout(&m_widget);
+        m_bottomTabs = box(layout, "Tabs on Bottom");
+        m_hideTabs = box(layout, "Hide Tabs");
+        m_viewMenuText = box(layout, "View Menu Text");
+        m_expandTrees = box(layout, "Expand Trees on Load");
+        m_hour24 = box(layout, "24 Hour Time Format");
+        m_showCat = box(layout, "Show Category Icons");
+        m_showNote = box(layout, "Show Note Existence");
+        m_colorCtgy = box(layout, "Color Text by Category");
+        m_hidePrivate = box(layout, "Hide Private Tasks/Appts.");
+        m_hideEmptyCat = box(layout, "Hide Empty Categories");
+        m_clearType = box(layout, "ClearType");
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("Font Size:")));
+        m_fontHeight = new QComboBox;
+        for (int height = 11; height <= 14; ++height)
+            m_fontHeight->addItem(QString::number(height), height);
+        row->addWidget(m_fontHeight);
+        row->addStretch();
+        layout->addLayout(row);
+        layout->addStretch();
+    }
+    QWidget *widget() override { return &m_widget; }
+    void load(const COptionsValues &v) override
+    {
+        m_bottomTabs->setChecked(v.bottomTabs);
+        m_hideTabs->setChecked(v.hideTabs);
+        m_viewMenuText->setChecked(v.viewMenuText);
+        m_expandTrees->setChecked(v.expandTrees);
+        m_hour24->setChecked(v.hour24);
+        m_showCat->setChecked(v.showCat);
+        m_showNote->setChecked(v.showNote);
+        m_colorCtgy->setChecked(v.colorCtgy);
+        m_hidePrivate->setChecked(v.hidePrivate);
+        m_hideEmptyCat->setChecked(v.hideEmptyCat);
+        m_clearType->setChecked(v.clearType);
+        // A stored height outside the list is offered as it stands.
+        if (m_fontHeight->findData(v.fontHeight) < 0)
+            m_fontHeight->addItem(QString::number(v.fontHeight), v.fontHeight);
+        m_fontHeight->setCurrentIndex(m_fontHeight->findData(v.fontHeight));
+    }
+    void store(COptionsValues &v) const override
+    {
+        v.bottomTabs = m_bottomTabs->isChecked();
+        v.hideTabs = m_hideTabs->isChecked();
+        v.viewMenuText = m_viewMenuText->isChecked();
+        v.expandTrees = m_expandTrees->isChecked();
+        v.hour24 = m_hour24->isChecked();
+        v.showCat = m_showCat->isChecked();
+        v.showNote = m_showNote->isChecked();
+        v.colorCtgy = m_colorCtgy->isChecked();
+        v.hidePrivate = m_hidePrivate->isChecked();
+        v.hideEmptyCat = m_hideEmptyCat->isChecked();
+        v.clearType = m_clearType->isChecked();
+        v.fontHeight = m_fontHeight->currentData().toInt();
+    }
+
+private:
+    QWidget m_widget;
+    QCheckBox *m_bottomTabs, *m_hideTabs, *m_viewMenuText, *m_expandTrees, *m_hour24, *m_showCat,
+        *m_showNote, *m_colorCtgy, *m_hidePrivate, *m_hideEmptyCat, *m_clearType;
+    QComboBox *m_fontHeight;
+};
+
+class CAppearancePage : public IOptionsPage
+{
+public:
+    CAppearancePage()
+    {
+        auto *layout = new QVBoxLayout(&m_widget);
+        m_primary = new CColourButton(QStringLiteral("Primary Title Color"));
+        m_second = new CColourButton(QStringLiteral("Secondary Title Color"));
+        layout->addWidget(m_primary);
+        layout->addWidget(m_second);
+        m_thinBar = box(layout, "Use Underline Title Bars");
+        m_gradient = box(layout, "Use Gradient Title Bars");
+        m_horzGradient = box(layout, "Horizontal Gradient");
+        m_doBackHighlight = box(layout, "Alternate Background Highlighting");
+        m_backHighlight = new CColourButton(QStringLiteral("Background Hightlight Color"));
+        layout->addWidget(m_backHighlight);
+        layout->addStretch();
+    }
+    QWidget *widget() override { return &m_widget; }
+    void load(const COptionsValues &v) override
+    {
+        m_primary->setColour(v.titlePrimary);
+        m_second->setColour(v.titleSecond);
+        m_thinBar->setChecked(v.thinBar);
+        m_gradient->setChecked(v.gradient);
+        m_horzGradient->setChecked(v.horzGradient);
+        m_doBackHighlight->setChecked(v.doBackHighlight);
+        m_backHighlight->setColour(v.backHighlight);
+    }
+    void store(COptionsValues &v) const override
+    {
+        v.titlePrimary = m_primary->colour();
+        v.titleSecond = m_second->colour();
+        v.thinBar = m_thinBar->isChecked();
+        v.gradient = m_gradient->isChecked();
+        v.horzGradient = m_horzGradient->isChecked();
+        v.doBackHighlight = m_doBackHighlight->isChecked();
+        v.backHighlight = m_backHighlight->colour();
+    }
+
+private:
+    QWidget m_widget;
+    CColourButton *m_primary, *m_second, *m_backHighlight;
+    QCheckBox *m_thinBar, *m_gradient, *m_horzGradient, *m_doBackHighlight;
+};
+} // namespace
+
+COptionsSheet::COptionsSheet(const COptionsValues &values, QWidget *parent)
+    : QDialog(parent), m_values(values)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    m_tabs = new QTabWidget(this);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buttons);
+    addPage(QStringLiteral("View"), new CViewPage);
+    addPage(QStringLiteral("Appearance"), new CAppearancePage);
+}
+
+COptionsSheet::~COptionsSheet()
+{
+    // The tab widget owns the pages' widgets; detach them before the pages go.
+    while (m_tabs->count() > 0) {
+        QWidget *page = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        page->setParent(nullptr);
+    }
+    qDeleteAll(m_pages);
+}
+
+void COptionsSheet::addPage(const QString &title, IOptionsPage *page)
+{
+    m_pages.append(page);
+    page->load(m_values);
+    m_tabs->addTab(page->widget(), title);
+}
+
+COptionsValues COptionsSheet::values() const
+{
+    COptionsValues values = m_values;
+    for (const IOptionsPage *page : m_pages)
+        page->store(values);
+    return values;
+}

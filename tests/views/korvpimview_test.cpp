@@ -1,0 +1,133 @@
+// The view widget: start-up through the loader to a white picture, the data-ready wait, the
+// day-change timer's period and the options sheet's application.
+#include "platform/clock.h"
+#include "platform/memoryprofilestore.h"
+#include "platform/scriptedui.h"
+#include "views/optionssheetmodel.h"
+#include "views/viewcommands.h"
+#include "views/viewcore.h"
+#include "views/ui/korvpimview.h"
+#include "views/ui/optionssheet.h"
+#include "views/ui/selectmonthdialog.h"
+#include "viewfixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+struct ViewWidget
+{
+    ViewWidget() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), view(store, clock, ui)
+    {
+        view.resize(240, 268);
+    }
+    CMemoryProfileStore store;
+    CFixedClock clock;
+    CScriptedUi ui;
+    CKorvPIMView view;
+};
+
+bool allWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+} // namespace
+
+TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
+{
+    ViewWidget w;
+    int shown = 0, loaded = 0;
+    QObject::connect(&w.view, &CKorvPIMView::areaDataShown, [&] { ++shown; });
+    QObject::connect(&w.view, &CKorvPIMView::allDataLoaded, [&] { ++loaded; });
+    w.view.show();
+    EXPECT_LE(shown, 1);
+    ASSERT_TRUE(w.view.waitForDataReady());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_FALSE(w.view.core().loading());
+    const QImage picture = w.view.viewport()->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(240, 268));
+    EXPECT_TRUE(allWhite(picture)); // no area paints yet, and no failure text
+    EXPECT_TRUE(w.view.core().bufferValid());
+}
+
+TEST(KorvPIMView, FrameCallsReachTheCore)
+{
+    ViewWidget w;
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+    w.view.switchArea(ViewArea::Tasks);
+    EXPECT_EQ(w.view.currentArea(), ViewArea::Tasks);
+    w.view.switchArea(ViewArea::Schedule);
+    const QDate week = w.view.core().weekDate();
+    w.view.onCommand(ViewCommand::Forward);
+    EXPECT_EQ(w.view.core().weekDate(), week.addDays(7));
+    EXPECT_FALSE(w.view.isCommandEnabled(ViewCommand::ThisMonth));
+}
+
+TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)
+{
+    CSelectMonthDialog dialog(QDate(2004, 1, 14));
+    EXPECT_EQ(dialog.chosen(), QDate(2004, 1, 1));
+    dialog.choose(2010, 12);
+    EXPECT_EQ(dialog.chosen(), QDate(2010, 12, 1));
+    CSelectMonthDialog outside(QDate(2015, 3, 1)); // beyond the year list: the last year
+    EXPECT_EQ(outside.chosen(), QDate(2010, 3, 1));
+}
+
+TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
+{
+    ViewFixture f;
+    int refreshesOfTrees = 0;
+    f.core.hooks().treesRebuild = [&] { ++refreshesOfTrees; };
+    f.start();
+    COptionsSheet sheet(COptionsSheetModel::fromView(f.core, f.store));
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+    ASSERT_EQ(sheet.tabs()->count(), 2);
+    EXPECT_EQ(sheet.tabs()->tabText(0), QStringLiteral("View"));
+    EXPECT_EQ(sheet.tabs()->tabText(1), QStringLiteral("Appearance"));
+
+    // Nothing changed: only REMOVEBACK is written, and nothing is redrawn.
+    f.store.clearLog();
+    EXPECT_FALSE(COptionsSheetModel::apply(f.core, sheet.values()));
+    EXPECT_EQ(f.store.writes(), QStringList{QStringLiteral("REMOVEBACK")});
+
+    // EXPANDTREES alone needs no redraw; the font height makes the fonts again.
+    COptionsValues values = sheet.values();
+    values.expandTrees = false;
+    f.store.clearLog();
+    EXPECT_FALSE(COptionsSheetModel::apply(f.core, values));
+    EXPECT_TRUE(f.store.writes().contains(QStringLiteral("EXPANDTREES")));
+    values.fontHeight = 13;
+    values.hidePrivate = true;
+    values.titlePrimary = kRgb(1, 2, 3);
+    EXPECT_TRUE(COptionsSheetModel::apply(f.core, values));
+    EXPECT_EQ(f.core.fonts().bold().height, 13);
+    EXPECT_EQ(f.core.settings().titlePrimary, kRgb(1, 2, 3));
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TITLEPRIMARY"), 0), int(kRgb(1, 2, 3)));
+    EXPECT_EQ(refreshesOfTrees, 1);
+    EXPECT_FALSE(f.core.bufferValid());
+}
+
+TEST(OptionsSheet, CheckBoxesCarryTheirValues)
+{
+    COptionsValues values;
+    values.hideTabs = true;
+    values.thinBar = false;
+    COptionsSheet sheet(values);
+    const auto boxes = sheet.findChildren<QCheckBox *>();
+    QCheckBox *hideTabs = nullptr;
+    for (QCheckBox *box : boxes)
+        if (box->text() == QStringLiteral("Hide Tabs"))
+            hideTabs = box;
+    ASSERT_NE(hideTabs, nullptr);
+    EXPECT_TRUE(hideTabs->isChecked());
+    hideTabs->setChecked(false);
+    EXPECT_FALSE(sheet.values().hideTabs);
+    EXPECT_FALSE(sheet.values().thinBar);
+}
