@@ -126,7 +126,6 @@ void CTaskArea::rebuildTaskView()
         m_tree = CTaskTreeBuilder::build(m_tasks, m_settings, m_categories);
     } else {
         m_list.setRows(CTaskListBuilder::build(m_tasks, m_settings, m_categories));
-        m_columnWidth = CTaskListBuilder::columnWidth(m_list.rowCount(), m_rowsPerPage);
     }
     if (m_display.rebuilt)
         m_display.rebuilt();
@@ -156,7 +155,11 @@ void CTaskArea::removeSelectedTaskRow()
         return;
     }
     m_list.removeSelectedRow();
-    m_columnWidth = CTaskListBuilder::columnWidth(m_list.rowCount(), m_rowsPerPage);
+}
+
+int CTaskArea::columnWidth() const
+{
+    return CTaskListBuilder::columnWidth(m_list.rowCount(), m_rowsPerPage);
 }
 
 void CTaskArea::setTaskViewRedraw(bool on)

@@ -84,7 +84,8 @@ public:
 
     // Rows per page of the list, for the column width (227 or 240).
     void setRowsPerPage(int rows) { m_rowsPerPage = rows; }
-    int columnWidth() const { return m_columnWidth; }
+    // 227 when the rows do not fit on one page, else 240.
+    int columnWidth() const;
 
 private:
     CPimStoreAccess &m_access;
@@ -102,5 +103,4 @@ private:
     Display m_display;
     ObjectId m_treeSelection = 0;
     int m_rowsPerPage = 20;
-    int m_columnWidth = 240;
 };

@@ -1,0 +1,73 @@
+// CTaskViews: wiring between the tasks area and its two controls.
+#include "views/tasks/ui/taskviews.h"
+
+#include "views/tasks/taskarea.h"
+#include "views/tasks/ui/pimlistctrl.h"
+#include "views/tasks/ui/tasktreectrl.h"
+
+CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
+    : QWidget(parent), m_area(area), m_list(new CPimListCtrl(this)), m_tree(new CTaskTreeCtrl(this))
+{
+    m_list->setTaskArea(&m_area);
+    m_tree->hide();
+
+    CTaskArea::Display &d = m_area.display();
+    d.rebuilt = [this] { showCurrent(); };
+    d.refresh = [this] {
+        m_list->viewport()->update();
+        m_tree->viewport()->update();
+    };
+    d.redrawTask = [this](ObjectId id) {
+        if (m_area.settings().taskTree) {
+            for (const CTaskItem &task : m_area.taskArray()) {
+                if (task.oid == id)
+                    m_tree->setTaskDone(id, task.isCompleted());
+            }
+        } else {
+            m_list->redrawTask(id);
+        }
+    };
+    d.removeTreeNode = [this] { m_tree->removeSelectedNode(); };
+    d.setRedraw = [this](bool on) {
+        m_list->setUpdatesEnabled(on);
+        m_tree->setUpdatesEnabled(on);
+    };
+
+    connect(m_list, &CPimListCtrl::viewTaskRequested, this, [this](ObjectId) {
+        m_area.readSelection();
+        m_area.commands().viewTask();
+    });
+    connect(m_tree, &CTaskTreeCtrl::viewTaskRequested, this, [this](ObjectId) {
+        m_area.readSelection();
+        m_area.commands().viewTask();
+    });
+    connect(m_tree, &CTaskTreeCtrl::selectionDataChanged, this,
+            [this](ObjectId data) { m_area.setTreeSelection(data); });
+    connect(m_tree, &CTaskTreeCtrl::toggleTaskDone, this,
+            [this](ObjectId id) { m_area.toggleCompletion(id); });
+    connect(m_list, &CPimListCtrl::itemMenuRequested, this, &CTaskViews::itemMenuRequested);
+    connect(m_tree, &CTaskTreeCtrl::itemMenuRequested, this, &CTaskViews::itemMenuRequested);
+}
+
+void CTaskViews::placeIn(const QRect &client)
+{
+    setGeometry(client);
+    const QRect inner(1, 0, client.width() - 1, client.height() - 24);
+    m_list->setGeometry(inner);
+    m_tree->setGeometry(inner);
+}
+
+void CTaskViews::rebuild()
+{
+    m_area.rebuildTaskView();
+}
+
+void CTaskViews::showCurrent()
+{
+    const bool tree = m_area.settings().taskTree;
+    if (tree)
+        m_tree->build(m_area.tree());
+    m_tree->setVisible(tree);
+    m_list->setVisible(!tree);
+    m_list->rowsChanged();
+}
