@@ -1,6 +1,7 @@
 // View settings load: the view's fields filled from the store in their fixed order.
 #include "settings/viewsettings.h"
 
+#include "settings/areasettings.h"
 #include "settings/settingsaccess.h"
 
 #include <array>
@@ -21,7 +22,7 @@ void assign(CViewSettings &s, SettingId id, int v)
 {
     const bool on = v != 0;
     switch (id) {
-    case I::ViewType: s.viewType = (v == 6) ? 0 : v; break;
+    case I::ViewType: s.viewType = CAreaSettings::areaFromStored(v); break;
     case I::MyDocs: s.myDocs = v; break;
     case I::DateItems: s.dateItems = on; break;
     case I::ContactTree: s.contactTree = on; break;

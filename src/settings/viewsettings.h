@@ -10,7 +10,7 @@
 
 struct CViewSettings
 {
-    int viewType = 0;            // area 0..4 (6, the search results, is read as 0)
+    int viewType = 0;            // area 0..4 (6, the search results, and other values read as 0)
     int myDocs = 0;              // side-file folder: 0 data folder, other documents folder
     bool dateItems = true;
     bool contactTree = false;
@@ -51,6 +51,7 @@ struct CViewSettings
     // The values in the order the view reads them.
     static std::span<const SettingId> loadOrder();
     // Reads every value of loadOrder() in that order, each with the table's default. Nothing is
-    // range-checked except VIEWTYPE 6, which is taken as 0 (never written back here).
+    // range-checked except VIEWTYPE: 6 (search results) or any other value that is no area is
+    // taken as 0 here; writing it back is the frame's job (CAreaSettings::readViewType).
     static CViewSettings load(const IProfileStore &store);
 };
