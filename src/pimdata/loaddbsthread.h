@@ -66,7 +66,8 @@ public:
     static QList<LoadStep> firstPart(int firstArea);
     static QList<LoadStep> secondPart(int firstArea);
 
-    // Starts the loader (the start message).
+    // Starts the loader (the start message). Open the store's databases first
+    // (CPimStoreAccess::openStoreDatabases) so that the steps never wait for this thread.
     void begin();
     // The data-ready event: true once everything is handed over. Waits up to `ms` for the
     // loader to end and, if it did, hands its results over at once (user-interface thread).

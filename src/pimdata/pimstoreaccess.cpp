@@ -40,10 +40,10 @@ void CPimStoreAccess::openOnOwnerThread(const QString &name)
 
 IRecordDatabase *CPimStoreAccess::database(const QString &name, bool *wasOpen)
 {
-    const bool attempted = m_opened.count(name) != 0;
     if (wasOpen)
-        *wasOpen = attempted;
-    if (!attempted) {
+        *wasOpen = m_used.contains(name);
+    m_used.insert(name);
+    if (m_opened.count(name) == 0) {
         // Notifications come to the thread that opened the database: always the owner's.
         if (QThread::currentThread() == m_owner->thread())
             openOnOwnerThread(name);
@@ -52,6 +52,15 @@ IRecordDatabase *CPimStoreAccess::database(const QString &name, bool *wasOpen)
                                       Qt::BlockingQueuedConnection);
     }
     return m_opened.at(name).get();
+}
+
+void CPimStoreAccess::openStoreDatabases()
+{
+    Q_ASSERT(QThread::currentThread() == m_owner->thread());
+    for (const QString &name : {StoreDb::Appointments, StoreDb::Tasks, StoreDb::Contacts, StoreDb::Categories}) {
+        if (m_opened.count(name) == 0)
+            openOnOwnerThread(name);
+    }
 }
 
 std::uint32_t CPimStoreAccess::databaseId(const QString &name) const

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <QObject>
+#include <QSet>
 #include <QPointer>
 #include <memory>
 
@@ -55,6 +56,10 @@ public:
     // whether an open had been attempted before this call (the readers then seek to the start).
     // Null when the database could not be opened (now or earlier).
     IRecordDatabase *database(const QString &name, bool *wasOpen = nullptr);
+    // Opens the four store databases now, on this (the owner) thread, without counting as a
+    // use: call it before starting the loader, so that the loader never waits for the owner
+    // thread to open one (the data-ready wait would stall it).
+    void openStoreDatabases();
     // The identifier of an opened database; 0 when it is not open.
     std::uint32_t databaseId(const QString &name) const;
     // Reads "\Categories Database" into the table (opening it when needed).
@@ -87,6 +92,7 @@ private:
     IStoreNotificationReceiver *m_receiver;
     std::unique_ptr<QObject> m_owner; // lives on the constructing thread
     std::map<QString, std::unique_ptr<IRecordDatabase>> m_opened; // null: the invalid handle
+    QSet<QString> m_used; // databases a reader has asked for
     bool m_suppress = false;
     ObjectId m_selectedOid = kNoObject;
     int m_selectedKind = SelKind::None;
