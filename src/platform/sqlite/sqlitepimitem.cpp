@@ -31,6 +31,19 @@ QString normaliseCategories(const QString &text)
     }
     return names.join(QStringLiteral(", "));
 }
+// The canonical spelling of the properties handled apart from the columns, or empty.
+QString special(const QString &name)
+{
+    static const QStringList specials{PimProp::Oid, PimProp::IsRecurring, PimProp::Start, PimProp::End,
+                                      PimProp::RecurrenceExceptions};
+    for (const QString &s : specials)
+        if (name == s)
+            return s;
+    for (const QString &s : specials)
+        if (name.size() == s.size() && name.compare(s, Qt::CaseInsensitive) == 0)
+            return s;
+    return QString();
+}
 } // namespace
 
 CSqlitePimItem::CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row)
@@ -85,7 +98,8 @@ qint64 CSqlitePimItem::startUtc() const
 
 QVariant CSqlitePimItem::property(const QString &name) const
 {
-    const auto is = [&](const QString &p) { return name.compare(p, Qt::CaseInsensitive) == 0; };
+    const QString sp = special(name);
+    const auto is = [&](const QString &p) { return sp == p; };
     if (is(PimProp::Oid))
         return m_row.oid;
     const bool appt = kind() == ItemKind::Appointment;
@@ -107,6 +121,8 @@ QVariant CSqlitePimItem::property(const QString &name) const
             list << QDateTime(w.date(), w.time(), Qt::LocalTime);
         return list;
     }
+    if (!sp.isEmpty())
+        return QVariant();
     const int i = m_row.def->indexOfProperty(name);
     if (i < 0)
         return QVariant();
@@ -138,7 +154,8 @@ QVariant CSqlitePimItem::property(const QString &name) const
 
 bool CSqlitePimItem::setProperty(const QString &name, const QVariant &value)
 {
-    const auto is = [&](const QString &p) { return name.compare(p, Qt::CaseInsensitive) == 0; };
+    const QString sp = special(name);
+    const auto is = [&](const QString &p) { return sp == p; };
     const bool appt = kind() == ItemKind::Appointment;
     if (appt && is(PimProp::Start)) {
         const QDateTime at = value.toDateTime();
@@ -175,8 +192,10 @@ bool CSqlitePimItem::setProperty(const QString &name, const QVariant &value)
         m_row.setValue(kExceptions, CRecurrence::formatExceptions(walls));
         return true;
     }
+    if (!sp.isEmpty() && sp != PimProp::Start && sp != PimProp::End)
+        return false; // read only, or not a property of this kind
     const int i = m_row.def->indexOfProperty(name);
-    if (i < 0 || is(PimProp::Oid) || is(PimProp::IsRecurring))
+    if (i < 0)
         return false;
     return setColumn(m_row.def->columns[i], i, value);
 }

@@ -35,6 +35,7 @@ int CSqliteRecordDatabase::seekToBeginning()
     m_chunk.clear();
     m_chunkKeys.clear();
     m_chunkPos = 0;
+    m_chunkSize = 16;
     return 0;
 }
 
@@ -83,10 +84,12 @@ bool CSqliteRecordDatabase::fetchChunk(const QList<PropTag> &tags)
         binds << m_lastSortKey << qlonglong(m_lastOid);
     }
     m_chunkKeys.clear();
-    m_chunk = m_connection->selectSome(m_def, columns, key, where, binds, kChunk, &m_chunkKeys);
+    m_chunk = m_connection->selectSome(m_def, columns, key, where, binds, m_chunkSize, &m_chunkKeys);
+    m_chunkSize = std::min(kChunk, m_chunkSize * 4);
     m_chunkPos = 0;
     m_chunkTags = tags;
     m_categories = m_connection->categories();
+    m_bitsByNames.clear();
     return !m_chunk.isEmpty();
 }
 
@@ -113,15 +116,13 @@ ObjectId CSqliteRecordDatabase::readRecord(const QList<PropTag> &tags, QList<CPr
                 values->append(v);
                 continue;
             }
-            values->append(propValue(m_def.columns[c], tag, row.values[c], m_categories, *m_connection));
+            values->append(propValue(m_def.columns[c], tag, row.values[c]));
         }
     }
     return row.oid;
 }
 
-CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, const QVariant &stored,
-                                            const QList<CStoreConnection::Category> &categories,
-                                            const CStoreConnection &connection)
+CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, const QVariant &stored)
 {
     CPropValue v;
     v.tag = tag;
@@ -157,10 +158,15 @@ CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, 
             v.found = true;
         }
         break;
-    case ColKind::Categories:
-        v.blob = connection.categoryBits(stored.toString(), categories);
+    case ColKind::Categories: {
+        const QString names = stored.toString();
+        auto it = m_bitsByNames.constFind(names);
+        if (it == m_bitsByNames.constEnd())
+            it = m_bitsByNames.insert(names, m_connection->categoryBits(names, m_categories));
+        v.blob = *it;
         v.found = !v.blob.isEmpty();
         break;
+    }
     case ColKind::Blob:
         v.blob = stored.toString().toUtf8();
         v.found = !v.blob.isEmpty();

@@ -22,9 +22,7 @@ public:
     ObjectId readRecord(const QList<PropTag> &tags, QList<CPropValue> *values) override;
 
     // The value of one column of a row as the record database gives it.
-    static CPropValue propValue(const CColumnDef &col, PropTag tag, const QVariant &stored,
-                                const QList<CStoreConnection::Category> &categories,
-                                const CStoreConnection &connection);
+    CPropValue propValue(const CColumnDef &col, PropTag tag, const QVariant &stored);
 
 private:
     bool fetchChunk(const QList<PropTag> &tags);
@@ -48,4 +46,6 @@ private:
     QList<QVariant> m_chunkKeys;
     int m_chunkPos = 0;
     QList<CStoreConnection::Category> m_categories;
+    QHash<QString, QByteArray> m_bitsByNames; // category text -> bit set, for this chunk
+    int m_chunkSize = 16; // grows while reading on, so that a seek reads little
 };

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr ObjectId kMaxOid = 0x7FFFFFFF;
@@ -214,6 +215,13 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
     } else if (!fresh) {
         // An existing, empty database: made a store below, like a new file.
     }
+    // Reads through a memory map and a page cache that holds a large store whole.
+    exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+    exec(QStringLiteral("PRAGMA cache_size=-65536"));
+    // Series whose instances are kept only up to a horizon (added after the first version).
+    if (tables > 0)
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS appointments_open ON appointments (inst_horizon) "
+                            "WHERE inst_horizon IS NOT NULL"));
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
         *error = m_lastError;
         return false;
@@ -354,40 +362,64 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
                                   : QStringLiteral("ORDER BY start_utc, oid"),
                           bounded ? QVariantList{fromUtc, toUtc} : QVariantList());
 
-    const QString single = QStringLiteral("SELECT %1, a.start_utc AS at, 0 FROM appointments a "
-                                          "WHERE ifnull(a.rrule, '') = '' %2")
-                               .arg(columnList(def, QStringLiteral("a.")),
-                                    bounded ? QStringLiteral("AND a.start_utc >= ?1 AND a.start_utc < ?2") : QString());
-    const QString series = QStringLiteral("SELECT %1, i.start_utc AS at, 1 FROM instances i "
-                                          "JOIN appointments a ON a.oid = i.oid %2")
-                               .arg(columnList(def, QStringLiteral("a.")),
-                                    bounded ? QStringLiteral("WHERE i.start_utc >= ?1 AND i.start_utc < ?2") : QString());
-    CStatement st(m_db, single + QStringLiteral(" UNION ALL ") + series + QStringLiteral(" ORDER BY at, 1"));
-    QList<CStoreRow> rows;
-    if (!st.ok()) {
-        fail(QStringLiteral("select"));
-        return rows;
-    }
-    if (bounded) {
-        st.bind(1, fromUtc);
-        st.bind(2, toUtc);
-    }
+    // Single appointments by the start index and instances by their key, each already in
+    // start order, merged here (cheaper than one sorted UNION over whole rows).
+    const auto rangeOn = [bounded](const QString &column) {
+        return bounded ? QStringLiteral("AND %1 >= ?1 AND %1 < ?2").arg(column) : QString();
+    };
+    const QString single = QStringLiteral("SELECT %1, a.start_utc FROM appointments a WHERE ifnull(a.rrule, '') = '' %2 "
+                                          "ORDER BY a.start_utc, a.oid")
+                               .arg(columnList(def, QStringLiteral("a.")), rangeOn(QStringLiteral("a.start_utc")));
     const int atCol = int(def.columns.size()) + 1;
-    while (st.step() == SQLITE_ROW) {
-        CStoreRow row = rowFrom(def, st);
-        row.isInstance = st.int64(atCol + 1) != 0;
-        row.instanceStart = st.int64(atCol);
-        rows.append(std::move(row));
+    QList<CStoreRow> singles;
+    {
+        CStatement st(m_db, single);
+        if (bounded) {
+            st.bind(1, fromUtc);
+            st.bind(2, toUtc);
+        }
+        while (st.ok() && st.step() == SQLITE_ROW) {
+            CStoreRow row = rowFrom(def, st);
+            row.instanceStart = st.int64(atCol);
+            singles.append(std::move(row));
+        }
     }
+    // Instances: their keys alone, then each series row once, shared by its instances.
+    QHash<ObjectId, CStoreRow> seriesRows;
+    const QString inRange = rangeOn(QStringLiteral("start_utc"));
+    for (CStoreRow &row : selectRows(def, QStringLiteral("WHERE oid IN (SELECT oid FROM instances WHERE 1 %1)").arg(inRange),
+                                     bounded ? QVariantList{fromUtc, toUtc} : QVariantList()))
+        seriesRows.insert(row.oid, row);
+    QList<CStoreRow> occurrences;
+    {
+        CStatement st(m_db, QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
+        if (bounded) {
+            st.bind(1, fromUtc);
+            st.bind(2, toUtc);
+        }
+        while (st.ok() && st.step() == SQLITE_ROW) {
+            const auto it = seriesRows.constFind(ObjectId(st.int64(1)));
+            if (it == seriesRows.constEnd())
+                continue;
+            CStoreRow row = *it;
+            row.isInstance = true;
+            row.instanceStart = st.int64(0);
+            occurrences.append(std::move(row));
+        }
+    }
+    auto before = [](const CStoreRow &a, const CStoreRow &b) {
+        return a.instanceStart != b.instanceStart ? a.instanceStart < b.instanceStart : a.oid < b.oid;
+    };
+    QList<CStoreRow> rows;
+    rows.reserve(singles.size() + occurrences.size());
+    std::merge(std::make_move_iterator(singles.begin()), std::make_move_iterator(singles.end()),
+               std::make_move_iterator(occurrences.begin()), std::make_move_iterator(occurrences.end()),
+               std::back_inserter(rows), before);
     if (bounded) {
         QList<CStoreRow> live = liveInstances(fromUtc, toUtc);
         if (!live.isEmpty()) {
             rows += live;
-            std::stable_sort(rows.begin(), rows.end(), [](const CStoreRow &a, const CStoreRow &b) {
-                const qint64 sa = a.isInstance ? a.instanceStart : a.value(QStringLiteral("start_utc")).toLongLong();
-                const qint64 sb = b.isInstance ? b.instanceStart : b.value(QStringLiteral("start_utc")).toLongLong();
-                return sa != sb ? sa < sb : a.oid < b.oid;
-            });
+            std::stable_sort(rows.begin(), rows.end(), before);
         }
     }
     return rows;

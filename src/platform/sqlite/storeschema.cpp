@@ -3,28 +3,35 @@
 
 #include "platform/store/pimprops.h"
 
+void CTableDef::buildIndexes()
+{
+    for (int i = 0; i < columns.size(); ++i) {
+        m_byColumn.insert(columns[i].column, i);
+        if (!columns[i].property.isEmpty()) {
+            m_byProperty.insert(columns[i].property, i);
+            m_byProperty.insert(columns[i].property.toLower(), i);
+        }
+        if (columns[i].tag != 0)
+            m_byTag.insert(columns[i].tag, i);
+    }
+}
+
 int CTableDef::indexOfColumn(const QString &column) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].column == column)
-            return i;
-    return -1;
+    return m_byColumn.value(column, -1);
 }
 
 int CTableDef::indexOfProperty(const QString &property) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (!columns[i].property.isEmpty() && columns[i].property.compare(property, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    const auto it = m_byProperty.constFind(property);
+    if (it != m_byProperty.constEnd())
+        return *it;
+    return m_byProperty.value(property.toLower(), -1);
 }
 
 int CTableDef::indexOfTag(PropTag tag) const
 {
-    for (int i = 0; i < columns.size(); ++i)
-        if (columns[i].tag == tag)
-            return i;
-    return -1;
+    return m_byTag.value(tag, -1);
 }
 
 namespace {
@@ -221,6 +228,7 @@ QStringList CStoreSchema::createStatements()
             QStringLiteral("CREATE TABLE changes (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
                            "db INTEGER NOT NULL, oid INTEGER NOT NULL, kind INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX appointments_start ON appointments (start_utc)"),
+            QStringLiteral("CREATE INDEX appointments_open ON appointments (inst_horizon) WHERE inst_horizon IS NOT NULL"),
             QStringLiteral("CREATE INDEX tasks_due ON tasks (due_t)"),
             QStringLiteral("CREATE INDEX contacts_company ON contacts (company COLLATE NOCASE)")};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/store/storetypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -33,13 +34,24 @@ struct CColumnDef
 
 struct CTableDef
 {
+    CTableDef(QString table_, QString dbName_, std::uint32_t dbId_, QList<CColumnDef> columns_)
+        : table(std::move(table_)), dbName(std::move(dbName_)), dbId(dbId_), columns(std::move(columns_))
+    {
+        buildIndexes();
+    }
     QString table;
     QString dbName;
     std::uint32_t dbId = 0;
     QList<CColumnDef> columns; // the oid column is not listed
     int indexOfColumn(const QString &column) const;
-    int indexOfProperty(const QString &property) const;
+    int indexOfProperty(const QString &property) const; // any case
     int indexOfTag(PropTag tag) const;
+
+private:
+    void buildIndexes();
+    QHash<QString, int> m_byColumn;
+    QHash<QString, int> m_byProperty; // exact and lower-case names
+    QHash<PropTag, int> m_byTag;
 };
 
 class CStoreSchema
