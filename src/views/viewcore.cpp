@@ -194,6 +194,18 @@ void CViewCore::loaderFinished()
     m_host.filterMenuChanged();
 }
 
+void CViewCore::taskCheckToggled(int objectId)
+{
+    if (m_area == ViewArea::Tasks && m_hooks.toggleTaskCompletion)
+        m_hooks.toggleTaskCompletion(objectId);
+}
+
+void CViewCore::storeNotified(int message, int database, int objectId)
+{
+    if (m_hooks.storeNotification)
+        m_hooks.storeNotification(message, database, objectId);
+}
+
 // ---------------------------------------------------------------- commands
 
 void CViewCore::onCommand(int id)

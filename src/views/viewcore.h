@@ -95,6 +95,10 @@ public:
         std::function<void()> treesRebuild;
         // MYDOCS changed: every side file is saved into the new folder.
         std::function<void()> sideFilesMoved;
+        // 0x4CF in the Tasks area: toggle the completion of the task with that identifier.
+        std::function<void(int objectId)> toggleTaskCompletion;
+        // 0x401, 0x403, 0x406: a record of a store database was created, deleted or changed.
+        std::function<void(int message, int database, int objectId)> storeNotification;
     };
 
     CViewCore(IClock &clock, IProfileStore &store, IUi &ui, IViewHost &host);
@@ -162,6 +166,12 @@ public:
     // 0x4D7: the loader finished; the data-ready state is set.
     void loaderFinished();
     bool dataReady() const { return m_dataReady; }
+
+    // --- private messages ---
+    // 0x4CF: the Task Tree's check box; ignored outside the Tasks area.
+    void taskCheckToggled(int objectId);
+    // 0x401 (created), 0x403 (deleted), 0x406 (changed).
+    void storeNotified(int message, int database, int objectId);
 
     // --- commands ---
     void onCommand(int id);

@@ -326,6 +326,18 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     EXPECT_EQ(notes.commands, QList<int>{ViewCommand::MasterTasks});
 }
 
+TEST(ViewCommands, TaskCheckToggleOnlyInTheTasksArea)
+{
+    ViewFixture f;
+    QList<int> toggled;
+    f.core.hooks().toggleTaskCompletion = [&](int id) { toggled.append(id); };
+    f.start();
+    f.core.taskCheckToggled(17); // Schedule: ignored
+    f.core.switchArea(ViewArea::Tasks);
+    f.core.taskCheckToggled(18);
+    EXPECT_EQ(toggled, QList<int>{18});
+}
+
 TEST(ViewCommands, SwitchAreaAndViewMenu)
 {
     ViewFixture f;

@@ -201,6 +201,16 @@ bool CKorvPIMView::isCommandEnabled(int id) const
     return m_core->isCommandEnabled(id);
 }
 
+void CKorvPIMView::toggleTaskCompletion(int objectId)
+{
+    m_core->taskCheckToggled(objectId);
+}
+
+void CKorvPIMView::storeNotification(int message, int database, int objectId)
+{
+    m_core->storeNotified(message, database, objectId);
+}
+
 std::optional<QDate> CKorvPIMView::chooseMonth(QDate shown)
 {
     CSelectMonthDialog dialog(shown, this);

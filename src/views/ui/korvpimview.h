@@ -41,6 +41,11 @@ public:
     // Waits for the loader's data-ready event: 200 ms, then up to 10 more times.
     bool waitForDataReady();
 
+    // 0x4CF from the Task Tree's check box (acts in the Tasks area only).
+    void toggleTaskCompletion(int objectId);
+    // 0x401, 0x403, 0x406: store notifications, delivered on the user-interface thread.
+    void storeNotification(int message, int database, int objectId);
+
     // The view's state and rules (areas register their painters and hooks there).
     CViewCore &core();
     const CViewPictures &pictures() const { return *m_pictures; }
