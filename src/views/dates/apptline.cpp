@@ -88,8 +88,17 @@ KColor CApptLine::subjectColour(const CDatesContext &ctx, const CApptRecord &r, 
     return kBlack;
 }
 
-void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, QDate day, int y,
-                                bool greyed)
+int CApptLine::spanPosition(const CApptRecord &r, QDate day)
+{
+    const QTime at = r.m_start.time();
+    const int lastMinute = at.hour() * 60 + at.minute() + r.m_duration;
+    if (r.m_allDay || (r.m_duration >= 0 && lastMinute < 23 * 60))
+        return CApptRecord::kNoSpan; // an hour to spare for a clock change
+    return r.spanPosition(day);
+}
+
+void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, const QDateTime &end,
+                                QDate day, int y, bool greyed)
 {
     ICanvas &c = ctx.canvas;
     const CDatesOptions &o = ctx.options;
@@ -103,15 +112,16 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
             c.drawText(QPoint(x + 12, y), QStringLiteral("All Day"));
         return;
     }
-    const int position = r.spanPosition(day);
+    const int position = spanPosition(r, day);
+    const QString startText = r.startTimeText(o.hour24);
+    const QString endText = CApptRecord::timeText(end.time().hour(), end.time().minute(), o.hour24);
     if (position == CApptRecord::kNoSpan) {
-        c.drawText(QPoint(x, y), o.apptStartEnd ? r.startEndText(o.hour24) : r.startTimeText(o.hour24));
+        c.drawText(QPoint(x, y), o.apptStartEnd ? startText + QLatin1Char('-') + endText : startText);
         return;
     }
     if (position == CApptRecord::kSpanFirstDay && o.apptStartEnd) {
-        const QString start = r.startTimeText(o.hour24);
-        c.drawText(QPoint(x, y), start);
-        x += c.textExtent(start).width() + 4;
+        c.drawText(QPoint(x, y), startText);
+        x += c.textExtent(startText).width() + 4;
     }
     if (!o.apptStartEnd && position != CApptRecord::kSpanMiddleDay)
         x += 8;
@@ -121,7 +131,7 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
                   QRect(column, 0, CDatesPictures::kSpanWidth, CDatesPictures::kSpanHeight), true,
                   CDatesPictures::kTransparent);
     if (position == CApptRecord::kSpanLastDay && o.apptStartEnd)
-        c.drawText(QPoint(x + 15, y), r.endTimeText(o.hour24));
+        c.drawText(QPoint(x + 15, y), endText);
 }
 
 int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, int y, bool highlighted)
@@ -131,7 +141,10 @@ int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, in
     const int textX = ctx.fonts.timeColumnWidth();
     const int rowHeight = ctx.fonts.boldRowHeight();
     const int step = rowHeight + 2;
-    const bool greyed = o.grayOutPrevious && r.end() < ctx.now;
+    // Only painting needs the end time (a local-time conversion, the dearest step here), and
+    // it is worked out once.
+    const QDateTime end = ctx.draw ? r.end() : QDateTime();
+    const bool greyed = ctx.draw && o.grayOutPrevious && end < ctx.now;
 
     QList<TextLine> lines;
     QList<Placed> placed;
@@ -190,7 +203,7 @@ int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, in
     if (highlighted && o.doBackHighlight)
         paintHighlight(ctx, y, o.apptOneLine ? rowHeight : height);
     c.setTextBackground(false);
-    paintTimeColumn(ctx, r, day, y, greyed);
+    paintTimeColumn(ctx, r, end, day, y, greyed);
     for (const TextLine &line : lines) {
         c.selectFont(*line.font);
         c.setTextColour(line.colour);

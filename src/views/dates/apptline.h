@@ -50,6 +50,9 @@ private:
     static void placePictures(const CDatesContext &ctx, QList<Picture> *waiting, int x, int y,
                               QList<Placed> *placed);
     static KColor subjectColour(const CDatesContext &ctx, const CApptRecord &record, bool greyed);
-    static void paintTimeColumn(const CDatesContext &ctx, const CApptRecord &record, QDate day, int y,
-                                bool greyed);
+    static void paintTimeColumn(const CDatesContext &ctx, const CApptRecord &record, const QDateTime &end,
+                                QDate day, int y, bool greyed);
+    // The record's span position on the day; records that end well before midnight are known
+    // not to span without working out their end.
+    static int spanPosition(const CApptRecord &record, QDate day);
 };

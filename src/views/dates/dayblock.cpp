@@ -35,6 +35,7 @@ private:
     bool tasks();
 
     bool appointmentLine(const CApptRecord &record, int spacing);
+    static bool mayReachInto(const CApptSpanRecord &span, QDate date);
     bool report(LineKind kind, ObjectId id, int height, int spacing);
     void placeBar();
     bool accepts(const CApptRecord &record) const
@@ -146,6 +147,18 @@ bool CDayBlock::Pass::appointmentLine(const CApptRecord &record, int spacing)
     return report(LineKind::Appointment, record.m_oid, height, spacing);
 }
 
+// A cheap bound before the exact test: an entry that starts after the date, or whose wall-clock
+// end (with a day to spare for clock changes) lies before it, cannot reach into it.
+bool CDayBlock::Pass::mayReachInto(const CApptSpanRecord &span, QDate date)
+{
+    const QDate start = span.m_start.date();
+    if (start >= date)
+        return start == date;
+    const QTime at = span.m_start.time();
+    const qint64 minutes = qint64(at.hour()) * 60 + at.minute() + std::max(0, span.m_duration);
+    return start.daysTo(date) <= minutes / (24 * 60) + 1;
+}
+
 bool CDayBlock::Pass::reachingIn()
 {
     // Entries that start on the date are skipped rather than ending the scan: the list is in
@@ -153,7 +166,7 @@ bool CDayBlock::Pass::reachingIn()
     const QList<CApptSpanRecord> &spans = m_ctx.source.spans();
     for (qsizetype i = 0; i < spans.size(); ++i) {
         const CApptSpanRecord &span = spans.at(i);
-        if (span.startsOn(m_date) || span.m_start.date() > m_date || !span.occursOn(m_date))
+        if (!mayReachInto(span, m_date) || span.startsOn(m_date) || !span.occursOn(m_date))
             continue;
         CApptRecord record;
         if (!m_ctx.source.readSpanning(int(i), &record))
