@@ -10,7 +10,7 @@ inline CCategoryTable threeCategories()
 {
     CCategoryTable table;
     const char *names[] = {"Work", "Home", "Errands"};
-    const KColor colours[] = {0x00AA0000, 0x00008800, 0x000000CC};
+    const KColor colours[] = {kRgb(0, 0, 139), kRgb(0, 136, 0), kRgb(128, 0, 128)};
     for (int i = 0; i < 3; ++i) {
         CCategoryItem item(QString::fromLatin1(names[i]));
         item.m_categoryId = i;
