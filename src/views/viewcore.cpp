@@ -528,9 +528,8 @@ int CViewCore::pictureHeight(QSize client)
         return height;
     case SchedView::Dates: {
         const int needed = painter ? painter->pictureHeight(width) : height;
-        if (needed != m_datesHeight) {
+        if (needed != m_datesHeight) { // the layout changed: its scroll range is set anew
             m_datesHeight = needed;
-            m_host.setScrollRange(0, 0);
             m_scrollSet = false;
         }
         return needed;

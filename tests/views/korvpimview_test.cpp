@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,29 @@ TEST(KorvPIMView, FrameCallsReachTheCore)
     w.view.onCommand(ViewCommand::Forward);
     EXPECT_EQ(w.view.core().weekDate(), week.addDays(7));
     EXPECT_FALSE(w.view.isCommandEnabled(ViewCommand::ThisMonth));
+}
+
+TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
+{
+    ViewWidget w;
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+    CTestArea week(0);
+    w.view.core().registerScheduleView(SchedView::Week, &week);
+    w.view.show();
+    ASSERT_TRUE(w.view.waitForDataReady());
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
+        QMouseEvent event(type, QPointF(at), w.view.viewport()->mapToGlobal(QPointF(at)), button,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(w.view.viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, Qt::RightButton, QPoint(30, 40));
+    send(QEvent::MouseButtonRelease, Qt::RightButton, QPoint(30, 40));
+    EXPECT_EQ(week.holds, QList<QPoint>{QPoint(30, 40)});
+    send(QEvent::MouseButtonPress, Qt::LeftButton, QPoint(50, 60));
+    EXPECT_TRUE(week.taps.isEmpty()); // undecided until released, moved or held
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(50, 60));
+    EXPECT_EQ(week.taps, QList<QPoint>{QPoint(50, 60)});
+    EXPECT_EQ(w.view.core().lastTap(), QPoint(50, 60));
 }
 
 TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)
