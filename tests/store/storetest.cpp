@@ -133,6 +133,13 @@ TEST_F(StoreTest, MonthRestrictionGivesInstancesInStartOrderWithinTheHalfOpenRan
     EXPECT_EQ(month(QDate(2026, 2, 1), QDate(2026, 4, 1), false),
               (QStringList{"Standup 2026-02-23 09:00", "Gym 2026-03-03 18:00", "Review 2026-03-04 08:00"}));
     EXPECT_FALSE(app->defaultFolder(StoreFolder::Calendar)->items()->restrict(QStringLiteral("[Start] >= nonsense")));
+    // A restriction of a restricted collection keeps both.
+    auto all = app->defaultFolder(StoreFolder::Calendar)->items();
+    all->setIncludeRecurrences(true);
+    auto narrow = all->restrict(StoreRestriction::startBetween(QDate(2026, 3, 1), QDate(2026, 3, 8)))
+                      ->restrict(StoreRestriction::startBetween(QDate(2026, 3, 4), QDate(2026, 4, 1)));
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->count(), 4); // Review, Gym on the 4th, 6th and 7th
 }
 
 TEST_F(StoreTest, RecurringAppointmentsKeepTheirClockTimeAcrossDaylightSaving)

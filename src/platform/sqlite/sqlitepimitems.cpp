@@ -34,6 +34,15 @@ std::unique_ptr<IPimItems> CSqlitePimItems::restrict(const QString &restriction)
     const auto is = [&](const QString &p) { return r->property.compare(p, Qt::CaseInsensitive) == 0; };
     if (!(appt && is(PimProp::Start)) && !(task && (is(PimProp::DueDate) || is(PimProp::StartDate))))
         return nullptr;
+    // Restricting a restricted collection keeps both conditions.
+    if (m_restriction) {
+        if (m_restriction->property.compare(r->property, Qt::CaseInsensitive) != 0)
+            return nullptr;
+        if (m_restriction->from.isValid() && (!r->from.isValid() || m_restriction->from > r->from))
+            r->from = m_restriction->from;
+        if (m_restriction->to.isValid() && (!r->to.isValid() || m_restriction->to < r->to))
+            r->to = m_restriction->to;
+    }
     auto out = std::make_unique<CSqlitePimItems>(m_connection, m_def);
     out->m_includeRecurrences = m_includeRecurrences;
     out->m_restriction = r;
