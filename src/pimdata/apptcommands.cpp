@@ -111,14 +111,28 @@ ObjectId CApptCommands::addAppointment(const std::function<void(IPimItem &)> &pr
         return kNoObject;
     if (prepare)
         prepare(*item);
-    item->display(true);
-    const QString subject = item->property(PimProp::Subject).toString();
+    return editNew(*item) ? item->oid() : kNoObject;
+}
+
+bool CApptCommands::editNewAppointment(ObjectId oid)
+{
+    CPimSession session(m_access.objectModel());
+    if (!session)
+        return false;
+    std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+    return item && editNew(*item);
+}
+
+bool CApptCommands::editNew(IPimItem &item)
+{
+    item.display(true);
+    const QString subject = item.property(PimProp::Subject).toString();
     if (subject.isEmpty() || subject.compare(QStringLiteral("No subject"), Qt::CaseInsensitive) == 0) {
-        if (item->oid() != kNoObject)
-            item->remove();
-        return kNoObject;
+        if (item.oid() != kNoObject)
+            item.remove();
+        return false;
     }
-    return item->oid();
+    return item.oid() != kNoObject;
 }
 
 bool CApptCommands::openExisting(ObjectId oid, bool onEditPage)

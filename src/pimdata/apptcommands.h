@@ -39,12 +39,17 @@ public:
     // item first (start, duration). A new item left without a subject, or with "No subject",
     // is deleted again. Returns the new item's identifier, or -1.
     ObjectId addAppointment(const std::function<void(IPimItem &)> &prepare = {});
+    // The editor on an item just saved by the program (quick entry): the same subject rule.
+    // Returns false when the item is gone or was deleted again.
+    bool editNewAppointment(ObjectId oid);
     // "Full Appointment Entry": the editor on its editing page for an existing item.
     bool editAppointment(ObjectId oid);
     // "View Appointment": the editor for the selected appointment; nothing without one.
     bool viewSelected();
 
 private:
+    // Shows the new item on the editing page; deletes it again when left without a subject.
+    bool editNew(IPimItem &item);
     bool openExisting(ObjectId oid, bool onEditPage);
     QString subjectOf(ObjectId oid) const;
 

@@ -5,11 +5,14 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "platform/store/storetypes.h"
+
 class CApptSpanRecord
 {
 public:
     CApptSpanRecord() = default;
-    CApptSpanRecord(QDateTime start, int duration) : m_start(std::move(start)), m_duration(duration) {}
+    CApptSpanRecord(QDateTime start, int duration, ObjectId oid = kNoObject)
+        : m_start(std::move(start)), m_duration(duration), m_oid(oid) {}
 
     QDateTime end() const;
     bool startsOn(QDate date) const { return m_start.date() == date; }
@@ -18,4 +21,5 @@ public:
 
     QDateTime m_start; // local
     int m_duration = 0; // minutes
+    ObjectId m_oid = kNoObject; // the record it was read from, to read the whole appointment
 };

@@ -199,10 +199,10 @@ void CApptStore::spanScan()
         return;
     const QList<PropTag> tags{ApptTag::Start, ApptTag::Duration};
     QList<CPropValue> values;
-    while (db->readRecord(tags, &values) != 0) {
+    while (const ObjectId oid = db->readRecord(tags, &values)) {
         if (values.size() < 2)
             continue;
-        const CApptSpanRecord span(localFromFileTime(values[0]), CCategoryTable::propNumber(values[1]));
+        const CApptSpanRecord span(localFromFileTime(values[0]), CCategoryTable::propNumber(values[1]), oid);
         if (span.m_start.isValid() && span.spansDays())
             m_lists.m_spans.append(span);
     }

@@ -116,6 +116,14 @@ TEST_F(ApptCommandsTest, AddKeepsOnlyItemsWithASubject)
         EXPECT_EQ(fs.displayedOnEditPage, QList<bool>({true}));
     }
     EXPECT_TRUE(log.isEmpty());
+
+    // A new item the program saved itself follows the same rule in the editor.
+    FakeAppt quick;
+    quick.oid = 50;
+    quick.subject = QStringLiteral("No Subject");
+    fs.appts = {quick};
+    EXPECT_FALSE(commands.editNewAppointment(50));
+    EXPECT_TRUE(fs.appts.isEmpty());
 }
 
 TEST_F(ApptCommandsTest, EditAndViewOpenTheEditor)

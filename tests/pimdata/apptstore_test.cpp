@@ -180,6 +180,7 @@ TEST_F(ApptStoreTest, DatabaseRoadReadsRecordsAndSpans)
     // Both the late appointment and the all-day one end on a later date.
     ASSERT_EQ(store.lists().m_spans.size(), 2);
     EXPECT_EQ(store.lists().m_spans[0].m_duration, 180);
+    EXPECT_EQ(store.lists().m_spans[1].m_oid, 2);
 
     // Without force the database road keeps what it has.
     fs.appts.removeLast();
