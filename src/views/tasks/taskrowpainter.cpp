@@ -148,7 +148,9 @@ void CTaskRowPainter::paintHeader(ICanvas &canvas, const QRect &rect, const CPim
     bool categoryIcon = false;
     const QImage *icon = headerIcon(row.text, &categoryIcon);
     if (icon) {
-        const QPoint at(x + 8, barTop + (h + 4 - icon->height()) / 2);
+        // Centred on the header text: the whole bar with the underline, the fill otherwise.
+        const int band = s.title.thinBar ? h + 8 : h + 4;
+        const QPoint at(x + 8, barTop + (band - icon->height()) / 2);
         if (categoryIcon && !s.title.thinBar) {
             const QRect box(at.x() - 2, at.y() - 2, 12, 12);
             canvas.fillRect(box, kWhite);
