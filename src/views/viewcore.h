@@ -108,6 +108,8 @@ public:
     // Today, the view settings, the schedule view, the sort orders and the fonts; the area
     // starts as stored in VIEWTYPE.
     void firstUpdate();
+    // The area on show before anything was loaded or drawn (the frame's start area).
+    void setStartArea(int area) { m_area = area; }
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     Hooks &hooks() { return m_hooks; }
     // Areas that paint register here (not owned); a schedule view registers per sub-view.

@@ -132,7 +132,7 @@ int CKorvPIMView::currentArea() const
 
 // ---------------------------------------------------------------- first update and loader
 
-void CKorvPIMView::initialise()
+void CKorvPIMView::initialise(int startArea)
 {
     if (m_initialised)
         return;
@@ -140,6 +140,8 @@ void CKorvPIMView::initialise()
     m_dayTimer.start();
     m_ui->setWaitCursor(true);
     m_core->firstUpdate();
+    if (startArea >= 0)
+        m_core->setStartArea(startArea);
     m_host->setScrollRange(100, 100);
     startLoader();
     m_ui->setWaitCursor(false);
@@ -150,7 +152,7 @@ void CKorvPIMView::initialise()
 // 0x4D6 and 0x4D7 at once.
 void CKorvPIMView::startLoader()
 {
-    m_loader = new CLoadDBsThread(m_core->area() == 6 ? 0 : m_core->area(), this);
+    m_loader = new CLoadDBsThread(m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area(), this);
     connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
     connect(m_loader, &CLoadDBsThread::allDataLoaded, this, &CKorvPIMView::onAllDataLoaded);
     emit loaderCreated(m_loader);
@@ -186,7 +188,10 @@ bool CKorvPIMView::waitForDataReady()
 
 void CKorvPIMView::switchArea(int area)
 {
-    initialise();
+    if (!m_initialised) {
+        initialise(area); // the frame's first call names the start area
+        return;
+    }
     m_core->switchArea(area);
 }
 

@@ -51,7 +51,7 @@ public:
     const CViewPictures &pictures() const { return *m_pictures; }
     // The first update: settings, fonts, the day-change timer and the loader. Runs by itself
     // the first time the view is shown or called; callers may run it earlier.
-    void initialise();
+    void initialise() { initialise(-1); }
     // The loader of this run (null before the first update and after it ended).
     CLoadDBsThread *loader() const { return m_loader; }
     // The options sheet as the view would open it (pages may be added before exec()).
@@ -89,6 +89,8 @@ private:
     std::optional<QDate> chooseMonth(QDate shown);
     void openOptions();
     void construct();
+    // The first update; startArea (0 and up) replaces the stored area before the loader starts.
+    void initialise(int startArea);
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
