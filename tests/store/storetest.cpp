@@ -292,3 +292,30 @@ TEST_F(StoreTest, NotificationsReachReceiversOfThisAndOtherConnections)
                                       QStringLiteral("403 10001 %1").arg(a)}));
     EXPECT_EQ(theirs.seen, QStringList{QStringLiteral("401 10002 %1").arg(task->oid())});
 }
+
+TEST_F(StoreTest, SortedReadsCrossChunkBoundariesWithoutLosingRecords)
+{
+    // Equal and empty sort keys on both sides of the read-ahead boundaries.
+    const QStringList companies{QString(), QStringLiteral("beta"), QStringLiteral("Alpha"), QString()};
+    QList<std::pair<QString, ObjectId>> expected;
+    for (int i = 0; i < 90; ++i) {
+        auto c = app->createItem(ItemKind::Contact);
+        c->setProperty(PimProp::CompanyName, companies[i % 4]);
+        ASSERT_TRUE(c->save());
+        expected.append({companies[i % 4].toLower(), c->oid()});
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    auto db = store->open(StoreDb::Contacts, ContactTag::CompanyName, nullptr);
+    QList<ObjectId> oids;
+    readAll(*db, {ContactTag::CompanyName}, &oids);
+    QList<ObjectId> want;
+    for (const auto &e : expected)
+        want << e.second;
+    EXPECT_EQ(oids, want);
+    // A seek lands on the record and reading goes on in order from there.
+    ASSERT_TRUE(db->seekToRecord(want[40]));
+    QList<CPropValue> v;
+    EXPECT_EQ(db->readRecord({ContactTag::CompanyName}, &v), want[40]);
+    EXPECT_EQ(db->readRecord({ContactTag::CompanyName}, &v), want[41]);
+}

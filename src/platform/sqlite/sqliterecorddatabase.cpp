@@ -33,7 +33,6 @@ int CSqliteRecordDatabase::seekToBeginning()
     m_lastSortKey = QVariant();
     m_lastOid = 0;
     m_chunk.clear();
-    m_chunkKeys.clear();
     m_chunkPos = 0;
     m_chunkSize = 16;
     return 0;
@@ -65,13 +64,16 @@ QString CSqliteRecordDatabase::sortExpression() const
 
 bool CSqliteRecordDatabase::fetchChunk(const QList<PropTag> &tags)
 {
-    QList<int> columns;
+    // oid, sort key, then one column per requested tag that the table has.
+    const QString key = sortExpression();
+    QStringList select{QStringLiteral("oid"), key};
+    QList<int> columnOfTag; // index into m_def.columns, -1 when the table lacks the tag
     for (PropTag tag : tags) {
         const int c = m_def.indexOfTag(tag);
-        if (c >= 0 && !columns.contains(c))
-            columns << c;
+        columnOfTag << c;
+        if (c >= 0)
+            select << m_def.columns[c].column;
     }
-    const QString key = sortExpression();
     QString where;
     QVariantList binds;
     if (m_sortColumn < 0) {
@@ -83,13 +85,30 @@ bool CSqliteRecordDatabase::fetchChunk(const QList<PropTag> &tags)
         where = QStringLiteral("WHERE (%1 > ?1 OR (%1 = ?1 AND oid > ?2)) ORDER BY %1, oid").arg(key);
         binds << m_lastSortKey << qlonglong(m_lastOid);
     }
-    m_chunkKeys.clear();
-    m_chunk = m_connection->selectSome(m_def, columns, key, where, binds, m_chunkSize, &m_chunkKeys);
-    m_chunkSize = std::min(kChunk, m_chunkSize * 4);
-    m_chunkPos = 0;
-    m_chunkTags = tags;
     m_categories = m_connection->categories();
     m_bitsByNames.clear();
+    m_chunk.clear();
+    m_chunkPos = 0;
+    m_chunkTags = tags;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 %3 LIMIT %4")
+                            .arg(select.join(QStringLiteral(", ")), m_def.table, where)
+                            .arg(m_chunkSize);
+    m_connection->scan(sql, binds, [&](const CRowReader &row) {
+        Record r{ObjectId(row.int64(0)), row.value(1), {}};
+        r.values.reserve(tags.size());
+        int index = 2;
+        for (int t = 0; t < tags.size(); ++t) {
+            if (columnOfTag[t] < 0) {
+                CPropValue v;
+                v.tag = tags[t];
+                r.values.append(v);
+                continue;
+            }
+            r.values.append(propValue(m_def.columns[columnOfTag[t]], tags[t], row, index++));
+        }
+        m_chunk.append(std::move(r));
+    });
+    m_chunkSize = std::min(kChunk, m_chunkSize * 4);
     return !m_chunk.isEmpty();
 }
 
@@ -101,50 +120,40 @@ ObjectId CSqliteRecordDatabase::readRecord(const QList<PropTag> &tags, QList<CPr
         if (!fetchChunk(tags))
             return 0;
     }
-    const CStoreRow &row = m_chunk[m_chunkPos];
-    m_lastSortKey = m_chunkKeys[m_chunkPos];
-    m_lastOid = row.oid;
+    Record &r = m_chunk[m_chunkPos++];
+    m_lastSortKey = r.key;
+    m_lastOid = r.oid;
     m_atStart = false;
-    ++m_chunkPos;
-    if (values) {
-        values->reserve(tags.size());
-        for (PropTag tag : tags) {
-            const int c = m_def.indexOfTag(tag);
-            if (c < 0) {
-                CPropValue v;
-                v.tag = tag;
-                values->append(v);
-                continue;
-            }
-            values->append(propValue(m_def.columns[c], tag, row.values[c]));
-        }
-    }
-    return row.oid;
+    if (values)
+        *values = std::move(r.values);
+    return r.oid;
 }
 
-CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, const QVariant &stored)
+CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, const CRowReader &row, int index)
 {
     CPropValue v;
     v.tag = tag;
-    const bool isNull = !stored.isValid() || stored.isNull();
+    const bool isNull = row.isNull(index);
     switch (col.kind) {
     case ColKind::Text:
-        v.text = stored.toString();
-        v.found = !v.text.isEmpty();
+        if (!isNull) {
+            v.text = QString::fromUtf8(row.bytes(index));
+            v.found = !v.text.isEmpty();
+        }
         break;
     case ColKind::Int:
     case ColKind::Bool:
-        v.number = std::int32_t(stored.toLongLong());
+        v.number = std::int32_t(row.int64(index));
         v.found = !isNull;
         break;
     case ColKind::AllDay:
-        v.number = stored.toLongLong() != 0 ? 1 : 2;
+        v.number = row.int64(index) != 0 ? 1 : 2;
         v.found = true;
         break;
     case ColKind::UtcTime:
     case ColKind::WallTime:
         if (!isNull) {
-            v.fileTime = fileTime(stored.toLongLong());
+            v.fileTime = fileTime(row.int64(index));
             v.found = true;
         } else if (col.column == QLatin1String("due_t")) {
             v.fileTime = QDateTime(PimProp::NoDate, QTime(0, 0), Qt::UTC);
@@ -153,24 +162,29 @@ CPropValue CSqliteRecordDatabase::propValue(const CColumnDef &col, PropTag tag, 
         break;
     case ColKind::Importance:
         if (!isNull) {
-            const qint64 imp = stored.toLongLong();
+            const qint64 imp = row.int64(index);
             v.number = imp >= 2 ? 1 : imp <= 0 ? 3 : 2;
             v.found = true;
         }
         break;
     case ColKind::Categories: {
-        const QString names = stored.toString();
+        const QByteArray names = row.bytes(index);
+        if (names.isEmpty())
+            break;
         auto it = m_bitsByNames.constFind(names);
         if (it == m_bitsByNames.constEnd())
-            it = m_bitsByNames.insert(names, m_connection->categoryBits(names, m_categories));
+            it = m_bitsByNames.insert(QByteArray(names.constData(), names.size()),
+                                      m_connection->categoryBits(QString::fromUtf8(names), m_categories));
         v.blob = *it;
         v.found = !v.blob.isEmpty();
         break;
     }
-    case ColKind::Blob:
-        v.blob = stored.toString().toUtf8();
+    case ColKind::Blob: {
+        const QByteArray raw = row.bytes(index);
+        v.blob = QByteArray(raw.constData(), raw.size());
         v.found = !v.blob.isEmpty();
         break;
+    }
     case ColKind::Internal:
         break;
     }

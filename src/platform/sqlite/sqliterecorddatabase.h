@@ -21,11 +21,11 @@ public:
     bool seekToRecord(ObjectId id) override;
     ObjectId readRecord(const QList<PropTag> &tags, QList<CPropValue> *values) override;
 
-    // The value of one column of a row as the record database gives it.
-    CPropValue propValue(const CColumnDef &col, PropTag tag, const QVariant &stored);
 
 private:
     bool fetchChunk(const QList<PropTag> &tags);
+    // The value of one column of the current row as the record database gives it.
+    CPropValue propValue(const CColumnDef &col, PropTag tag, const CRowReader &row, int index);
     QString sortExpression() const;
 
     std::shared_ptr<CStoreConnection> m_connection;
@@ -42,10 +42,15 @@ private:
 
     // Records read ahead, with the tag list they were read for.
     QList<PropTag> m_chunkTags;
-    QList<CStoreRow> m_chunk;
-    QList<QVariant> m_chunkKeys;
+    struct Record
+    {
+        ObjectId oid;
+        QVariant key;
+        QList<CPropValue> values;
+    };
+    QList<Record> m_chunk;
     int m_chunkPos = 0;
     QList<CStoreConnection::Category> m_categories;
-    QHash<QString, QByteArray> m_bitsByNames; // category text -> bit set, for this chunk
+    QHash<QByteArray, QByteArray> m_bitsByNames; // category text (UTF-8) -> bit set, for this chunk
     int m_chunkSize = 16; // grows while reading on, so that a seek reads little
 };

@@ -35,9 +35,9 @@ public:
     sqlite3_stmt *get() const { return m_stmt; }
     void bind(int i, const QVariant &v)
     {
-        if (!v.isValid() || v.isNull()) {
+        if (!v.isValid()) {
             sqlite3_bind_null(m_stmt, i);
-        } else if (v.typeId() == QMetaType::QString) {
+        } else if (v.typeId() == QMetaType::QString) { // an empty text stays text (sort keys)
             const QByteArray u = v.toString().toUtf8();
             sqlite3_bind_text(m_stmt, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
         } else if (v.typeId() == QMetaType::QByteArray) {
@@ -323,6 +323,55 @@ QList<CStoreRow> CStoreConnection::selectRows(const CTableDef &def, const QStrin
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("select"));
     return rows;
+}
+
+namespace {
+class CStatementReader : public CRowReader
+{
+public:
+    explicit CStatementReader(sqlite3_stmt *st) : m_st(st) {}
+    bool isNull(int col) const override { return sqlite3_column_type(m_st, col) == SQLITE_NULL; }
+    qint64 int64(int col) const override { return sqlite3_column_int64(m_st, col); }
+    QByteArray bytes(int col) const override
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, col));
+        return p ? QByteArray::fromRawData(p, sqlite3_column_bytes(m_st, col)) : QByteArray();
+    }
+    QVariant value(int col) const override
+    {
+        switch (sqlite3_column_type(m_st, col)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_st, col)));
+        case SQLITE_NULL:
+            return QVariant();
+        default:
+            return QVariant(QString::fromUtf8(bytes(col)));
+        }
+    }
+
+private:
+    sqlite3_stmt *m_st;
+};
+} // namespace
+
+bool CStoreConnection::scan(const QString &sql, const QVariantList &binds,
+                            const std::function<void(const CRowReader &)> &onRow)
+{
+    CStatement st(m_db, sql);
+    if (!st.ok()) {
+        fail(QStringLiteral("select"));
+        return false;
+    }
+    st.bindAll(binds);
+    const CStatementReader reader(st.get());
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW)
+        onRow(reader);
+    if (rc != SQLITE_DONE) {
+        fail(QStringLiteral("select"));
+        return false;
+    }
+    return true;
 }
 
 QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<int> &columns,

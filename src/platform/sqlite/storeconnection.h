@@ -13,12 +13,25 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 struct sqlite3;
 class IItemDialogs;
 class IClock;
+
+// Read access to the current row of a query run by CStoreConnection::scan.
+class CRowReader
+{
+public:
+    virtual ~CRowReader() = default;
+    virtual bool isNull(int col) const = 0;
+    virtual qint64 int64(int col) const = 0;
+    // UTF-8 bytes of a text value (shared with the query until the next row).
+    virtual QByteArray bytes(int col) const = 0;
+    virtual QVariant value(int col) const = 0;
+};
 
 struct CStoreChange
 {
@@ -55,6 +68,8 @@ public:
     // `keyExpr` (an SQL expression) in *keys. `where` as above (without LIMIT).
     QList<CStoreRow> selectSome(const CTableDef &def, const QList<int> &columns, const QString &keyExpr,
                                 const QString &where, const QVariantList &binds, int limit, QList<QVariant> *keys);
+    // Runs `sql` and calls onRow for each row; false when the query failed.
+    bool scan(const QString &sql, const QVariantList &binds, const std::function<void(const CRowReader &)> &onRow);
     // Appointments whose start (instances for recurring ones when `instances`) lies in
     // [fromUtc, toUtc) (seconds; 0/0 = everything), in start order then identifier.
     QList<CStoreRow> appointmentsBetween(qint64 fromUtc, qint64 toUtc, bool instances);
