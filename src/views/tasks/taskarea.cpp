@@ -73,14 +73,18 @@ bool CTaskArea::sortCommand(int commandId)
     const int sort = taskSortOf(commandId);
     if (sort < 0)
         return false;
-    const int old = m_settings.taskSort;
-    const bool reload = m_database.sortChangeNeedsReload(old, sort);
-    m_settings.taskSort = sort;
     CSettingsAccess::writeInt(m_profile, SettingId::TaskSort, sort);
+    taskSortChanged(m_settings.taskSort, sort);
+    return true;
+}
+
+void CTaskArea::taskSortChanged(int oldSort, int newSort)
+{
+    const bool reload = m_database.sortChangeNeedsReload(oldSort, newSort);
+    m_settings.taskSort = newSort;
     if (reload)
         reloadTasks();
     rebuildTaskView();
-    return true;
 }
 
 void CTaskArea::reloadTasks()

@@ -62,6 +62,9 @@ public:
     // Sort By commands 33000..33006: stores TASKSORT, reloads when the due-date order is
     // entered or left, rebuilds. False for a command that is not a task order.
     bool sortCommand(int commandId);
+    // TASKSORT changed elsewhere (the view core's sort commands write it): reloads when the
+    // due-date order is entered or left, then rebuilds.
+    void taskSortChanged(int oldSort, int newSort);
     // TASKSORT of a Sort By command, -1 when the command is not a task order.
     static int taskSortOf(int commandId);
 

@@ -14,7 +14,8 @@ CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
     CTaskArea::Display &d = m_area.display();
     d.rebuilt = [this] { showCurrent(); };
     d.refresh = [this] {
-        m_list->viewport()->update();
+        m_list->rowsChanged(); // rows may have been taken away
+
         m_tree->viewport()->update();
     };
     d.redrawTask = [this](ObjectId id) {
