@@ -8,6 +8,8 @@
 namespace {
 constexpr int kCheckBoxColumn = 18; // taps left of this on a task line toggle its completion
 constexpr int kScopeTasks = 1;
+constexpr int kScopeAll = 5;
+constexpr int kScopePicture = -1;
 
 QRect fromEdges(int left, int top, int right, int bottom)
 {
@@ -120,7 +122,9 @@ int CDatesAreaBase::selectionHeight()
 
 void CDatesAreaBase::pictureDropped(int scope)
 {
-    if (scope != -1)
+    if (scope == kScopeAll && m_env.settingsChanged)
+        m_env.settingsChanged();
+    if (scope != kScopePicture)
         invalidate();
 }
 

@@ -22,4 +22,6 @@ struct CDatesEnv
     IDatesState *state = nullptr;
     ICanvas *measure = nullptr;
     TaskLinePainter taskLine; // the task views' line painter; tasks take one row height without it
+    // Runs when the view drops everything (refresh scope 5): settings may have changed.
+    std::function<void()> settingsChanged;
 };

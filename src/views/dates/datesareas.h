@@ -1,0 +1,47 @@
+// CDatesAreas: the Dates and Day views as the main view hosts them: their settings (read from
+// the view's settings and the store), the schedule state kept in the view core, a surface to
+// measure on, and the two areas registered for schedule views 3 (Dates) and 4 and 5 (Day).
+// The view keeps the data source and the host alive as long as this object.
+#pragma once
+
+#include "platform/qt/paintercanvas.h"
+#include "views/dates/datesoptions.h"
+#include "views/dates/datesview.h"
+#include "views/dates/dayview.h"
+#include "views/dates/viewcoredatesstate.h"
+
+#include <QImage>
+
+class CPimStoreAccess;
+class CViewCore;
+class IClock;
+
+class CDatesAreas
+{
+public:
+    // taskLine: the task views' line painter for the tasks of a day (CTaskLinePainter::paint).
+    CDatesAreas(CViewCore &core, const IClock &clock, const IDatesSource &source, IDatesHost &host,
+                CPimStoreAccess *access = nullptr, TaskLinePainter taskLine = {});
+
+    // Registers the Dates view for schedule view 3 and the Day view for 4 and 5.
+    void registerWith(CViewCore &core);
+    // Reads the settings again (done on every full refresh of the view).
+    void reloadOptions();
+
+    const CDatesOptions &options() const { return m_options; }
+    CDatesView &datesView() { return m_dates; }
+    CDayView &dayView() { return m_day; }
+
+private:
+    static CDatesEnv makeEnv(CDatesAreas &self, const IClock &clock, const IDatesSource &source, IDatesHost &host,
+                             TaskLinePainter taskLine);
+
+    CViewCore &m_core;
+    CViewCoreDatesState m_state;
+    CDatesOptions m_options;
+    QImage m_measureImage{8, 8, QImage::Format_RGB32};
+    CPainterCanvas m_measure{m_measureImage};
+    CDatesEnv m_env;
+    CDatesView m_dates;
+    CDayView m_day;
+};

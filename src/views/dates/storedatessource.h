@@ -1,0 +1,46 @@
+// CStoreDatesSource: the Dates and Day views' data as the view holds it: the appointment lists
+// of the store (current list, day-spanning list), the category table, birthdays and
+// anniversaries, the task array and the linked items. It only reads; the owners keep the data.
+#pragma once
+
+#include "views/dates/datessource.h"
+
+#include <QSet>
+#include <functional>
+
+class CApptStore;
+class CCategoryTable;
+
+class CStoreDatesSource : public IDatesSource
+{
+public:
+    CStoreDatesSource(const CApptStore &appointments, const CCategoryTable &categories,
+                      const CDateItemArray &dateItems, const QList<CTaskItem> &tasks)
+        : m_appointments(appointments), m_categories(categories), m_dateItems(dateItems), m_tasks(tasks) {}
+
+    const QList<CApptRecord> &appointments() const override;
+    const QList<CApptSpanRecord> &spans() const override;
+    // The spanning entry's appointment, looked up in the loaded lists by its start and
+    // duration (the spanning list keeps no identifier); false when none of them holds it.
+    bool readSpanning(int index, CApptRecord *record) const override;
+    const CDateItemArray &dateItems() const override { return m_dateItems; }
+    const QList<CTaskItem> &tasks() const override { return m_tasks; }
+    bool acceptsAppointment(const CApptRecord &record) const override;
+    bool acceptsTask(const CTaskItem &task) const override;
+    bool categoryColour(const QString &name, KColor *colour) const override;
+    QList<QImage> categoryPictures(const CApptRecord &record) const override;
+    bool hasLinks(ObjectId id) const override { return m_linked && m_linked->contains(id); }
+
+    // Filled by the owners of the category filters, pictures and links; empty ones pass
+    // everything, give no pictures and no links.
+    std::function<bool(const CApptRecord &)> appointmentFilter;
+    std::function<bool(const CTaskItem &)> taskFilter;
+    std::function<QList<QImage>(const CApptRecord &)> pictures;
+    const QSet<ObjectId> *m_linked = nullptr;
+
+private:
+    const CApptStore &m_appointments;
+    const CCategoryTable &m_categories;
+    const CDateItemArray &m_dateItems;
+    const QList<CTaskItem> &m_tasks;
+};
