@@ -203,3 +203,21 @@ TEST_F(StoreTest, MonthListingEqualsAnIndependentExpansionOfGeneratedData)
         EXPECT_EQ(mine, expected) << from;
     }
 }
+
+TEST_F(StoreTest, DemoFillsASampleAroundToday)
+{
+    ASSERT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("demo")}).code, 0);
+    const QDate today = QDate::currentDate();
+    const ToolRun appts = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments"),
+                                   QStringLiteral("--from"), today.addDays(-14).toString(Qt::ISODate),
+                                   QStringLiteral("--to"), today.addDays(21).toString(Qt::ISODate)});
+    EXPECT_GT(appts.out.count(QLatin1Char('\n')), 25);
+    EXPECT_TRUE(appts.out.contains(QStringLiteral("\t240\tNight flight to Lisbon")));
+    EXPECT_TRUE(appts.out.contains(QStringLiteral("T00:00\t2880\tTrade fair")));
+    EXPECT_GT(appts.out.count(QStringLiteral("Team stand-up")), 5);
+    const ToolRun tasks = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("tasks")});
+    EXPECT_TRUE(tasks.out.contains(QStringLiteral("\tdone\t")));
+    EXPECT_TRUE(tasks.out.contains(QStringLiteral("\t-\tlow\topen\t")));
+    const ToolRun contacts = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("contacts")});
+    EXPECT_EQ(contacts.out.count(QLatin1Char('\n')), 6);
+}

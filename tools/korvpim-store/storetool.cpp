@@ -325,6 +325,7 @@ int CStoreTool::add(const QStringList &args)
     auto app = m_store->create();
     auto item = app->createItem(kind);
     const CTableDef &def = CStoreSchema::forKind(kind);
+    bool durationGiven = false;
     for (int i = 1; i < args.size(); i += 2) {
         if (!args[i].startsWith(QLatin1String("--")) || i + 1 >= args.size())
             return bad(QStringLiteral("expected --FIELD VALUE at \"%1\"").arg(args[i]));
@@ -339,7 +340,11 @@ int CStoreTool::add(const QStringList &args)
             return bad(QStringLiteral("--%1: value not accepted: \"%2\"").arg(field, args[i + 1]));
         if (property == PimProp::ReminderMinutesBeforeStart)
             item->setProperty(PimProp::ReminderSet, true);
+        durationGiven = durationGiven || property == PimProp::Duration || property == PimProp::End;
     }
+    // An all-day appointment lasts its whole day unless told otherwise.
+    if (kind == ItemKind::Appointment && item->property(PimProp::AllDayEvent).toBool() && !durationGiven)
+        item->setProperty(PimProp::Duration, 1440);
     if (!item->save()) {
         m_err << "korvpim-store: " << m_store->connection()->lastError() << Qt::endl;
         return StoreError;
