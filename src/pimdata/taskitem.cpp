@@ -47,7 +47,7 @@ void CTaskItem::serialize(CArchiveWriter &archive) const
     archive.writeInt32(recurring);
     archive.writeInt32(offsetIndex);
     // Calendar words of the stored wall-clock value, without any zone shift.
-    archive.writeSystemTime(ArchiveSystemTime::fromDateTime(QDateTime(dueDate.date(), dueDate.time())));
+    archive.writeSystemTime(ArchiveSystemTime::fromDateTime(dueDate));
     archive.writeCount(categories.size());
     for (const QString &name : categories)
         archive.writeString(name);
@@ -67,9 +67,12 @@ bool CTaskItem::serialize(CArchiveReader &archive)
     hasNote = archive.readInt32();
     recurring = archive.readInt32();
     offsetIndex = archive.readInt32();
-    const QDateTime due = archive.readSystemTime().toDateTime();
-    if (archive.ok() && due.isValid())
-        dueDate = QDateTime(due.date(), due.time(), Qt::UTC);
+    // Words taken as they are: a local conversion would move times of a daylight-saving gap.
+    const ArchiveSystemTime words = archive.readSystemTime();
+    const QDate day(words.year, words.month, words.day);
+    const QTime time(words.hour, words.minute, words.second, words.milliseconds);
+    if (archive.ok() && day.isValid() && time.isValid())
+        dueDate = QDateTime(day, time, Qt::UTC);
     const int count = archive.readCount(1);
     for (int i = 0; i < count && archive.ok(); ++i)
         categories.append(archive.readString());

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -176,4 +177,35 @@ TEST(TaskScreens, TreeCheckBoxTapTogglesCompletion)
     QCoreApplication::sendEvent(tree->viewport(), &press);
     EXPECT_EQ(demo.store.tasks[id].complete, 1);
     EXPECT_EQ(first->data(0, CTaskTreeCtrl::kImageRole).toInt(), TaskTreeImage::CheckChecked);
+}
+
+TEST(TaskScreens, ListTapsAndKeys)
+{
+    Demo demo;
+    demo.area.settings().taskSort = TaskSort::Priority;
+    CTaskViews views(demo.area);
+    views.resize(240, 320);
+    views.placeIn(QRect(0, 0, 240, 320));
+    views.rebuild();
+    views.show();
+    CPimListCtrl *list = views.list();
+    const int pitch = list->rowPitch();
+    // Row 1 is the first task under "High Priority"; a tap on its check box completes it.
+    const ObjectId first = demo.area.list().rows()[1].value;
+    const QPointF at(8, pitch + pitch / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &press);
+    QCoreApplication::sendEvent(list->viewport(), &release);
+    EXPECT_EQ(demo.store.tasks[first].complete, 1);
+    EXPECT_EQ(demo.area.list().selectedValue(), first);
+
+    // Down skips the spacer and the "Normal Priority" header after the high group.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendEvent(list, &down);
+    EXPECT_GE(demo.area.list().selectedValue(), 0);
+    EXPECT_EQ(demo.area.list().rows()[demo.area.list().selectedRow() - 1].value, PimRow::Header);
 }
