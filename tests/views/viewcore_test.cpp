@@ -338,6 +338,34 @@ TEST(ViewCommands, TaskCheckToggleOnlyInTheTasksArea)
     EXPECT_EQ(toggled, QList<int>{18});
 }
 
+TEST(ViewLoading, DataLoadedShowsTheStartAreaAndNotesCoverTheBuffer)
+{
+    struct CShownArea : CTestArea
+    {
+        void setShown(bool on) override { shown.append(on); }
+        QList<bool> shown;
+    };
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Notes);
+    CShownArea notes, tasks;
+    f.core.registerArea(ViewArea::Notes, &notes);
+    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.firstUpdate();
+    EXPECT_TRUE(f.core.loading());
+    EXPECT_FALSE(f.core.dataReady());
+    f.core.dataLoaded();
+    EXPECT_FALSE(f.core.loading());
+    EXPECT_TRUE(f.core.bufferSuppressed());
+    EXPECT_EQ(notes.shown, QList<bool>{true});
+    f.core.loaderFinished();
+    EXPECT_TRUE(f.core.dataReady());
+    EXPECT_EQ(f.host.filterMenuRebuilds, 1);
+    f.core.switchArea(ViewArea::Tasks);
+    EXPECT_EQ(notes.shown, (QList<bool>{true, false}));
+    EXPECT_EQ(tasks.shown, QList<bool>{true});
+    EXPECT_FALSE(f.core.bufferSuppressed());
+}
+
 TEST(ViewCommands, SwitchAreaAndViewMenu)
 {
     ViewFixture f;
