@@ -261,6 +261,7 @@ bool CStoreConnection::begin()
     if (m_depth++ > 0)
         return !m_failed;
     m_failed = false;
+    m_trimmed = false;
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_failed = true;
         return false;
@@ -530,19 +531,19 @@ ObjectId CStoreConnection::allocateOid()
 
 bool CStoreConnection::logChange(std::uint32_t dbId, ObjectId oid, int message)
 {
+    // Old entries go at the first change of a transaction, never the entries of the
+    // transaction itself, so that watchers see every change of a large import.
+    if (!m_trimmed) {
+        m_trimmed = true;
+        CStatement trim(m_db, QStringLiteral("DELETE FROM changes WHERE seq <= (SELECT max(seq) FROM changes) - ?1"));
+        trim.bind(1, 10000);
+        trim.step();
+    }
     CStatement st(m_db, QStringLiteral("INSERT INTO changes (db, oid, kind) VALUES (?1, ?2, ?3)"));
     st.bind(1, qlonglong(dbId));
     st.bind(2, qlonglong(oid));
     st.bind(3, message);
-    if (st.step() != SQLITE_DONE)
-        return false;
-    const qint64 seq = sqlite3_last_insert_rowid(m_db);
-    if (seq % 1000 == 0) {
-        CStatement trim(m_db, QStringLiteral("DELETE FROM changes WHERE seq <= ?1"));
-        trim.bind(1, seq - 10000);
-        trim.step();
-    }
-    return true;
+    return st.step() == SQLITE_DONE;
 }
 
 bool CStoreConnection::saveRow(CStoreRow &row)

@@ -121,5 +121,6 @@ private:
     QString m_lastError;
     int m_depth = 0;
     bool m_failed = false;
+    bool m_trimmed = false; // the change log was trimmed in this transaction
     quint64 m_localCommits = 0;
 };
