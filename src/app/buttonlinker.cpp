@@ -1,6 +1,7 @@
 // CButtonLinker: hardware button keys.
 #include "app/buttonlinker.h"
 
+#include "platform/registry.h"
 #include "platform/ui.h"
 
 const QString &CButtonLinker::calendarKey()
@@ -27,23 +28,24 @@ const QString &CButtonLinker::contactsShortcut()
     return s;
 }
 
-bool CButtonLinker::linkCalendarButton(IKeys &keys, IUi &ui)
+bool CButtonLinker::linkCalendarButton(IRegistry &registry, IUi &ui)
 {
-    return link(keys, ui, calendarKey(), calendarShortcut());
+    return link(registry, ui, calendarKey(), calendarShortcut());
 }
 
-bool CButtonLinker::linkContactsButton(IKeys &keys, IUi &ui)
+bool CButtonLinker::linkContactsButton(IRegistry &registry, IUi &ui)
 {
-    return link(keys, ui, contactsKey(), contactsShortcut());
+    return link(registry, ui, contactsKey(), contactsShortcut());
 }
 
-bool CButtonLinker::link(IKeys &keys, IUi &ui, const QString &key, const QString &shortcut)
+bool CButtonLinker::link(IRegistry &registry, IUi &ui, const QString &key, const QString &shortcut)
 {
-    if (!keys.keyExists(key))
+    std::optional<RegistryKey> opened = registry.openKey(RegistryRoot::LocalMachine, key);
+    if (!opened)
         return false;
-    if (!keys.setDefaultValue(key, shortcut)) {
+    const bool written = registry.setString(*opened, QString(), shortcut);
+    registry.closeKey(*opened);
+    if (!written)
         ui.message(QStringLiteral("Registry Error - Unable to Register"), kProgramTitle);
-        return false;
-    }
-    return true;
+    return written;
 }

@@ -1,9 +1,7 @@
 // CShutdownSequence: exit steps in order.
 #include "app/shutdownsequence.h"
 
-#include "settings/areasettings.h"
 #include "settings/searchhistory.h"
-#include "settings/settingsaccess.h"
 
 const QStringList &CShutdownSequence::sideFileOrder()
 {
@@ -33,15 +31,14 @@ bool CShutdownSequence::run(IProfileStore &store)
             m_log << name;
         }
     }
-    if (exitValues) {
-        const ExitValues values = exitValues();
-        CSearchHistory::save(store, values.searchHistory);
-        m_log << QStringLiteral("search history");
-        CSettingsAccess::writeInt(store, SettingId::CtsSort, values.ctsSort);
-        CSettingsAccess::writeInt(store, SettingId::TaskSort, values.taskSort);
-        CSettingsAccess::writeInt(store, SettingId::TaskTree, values.taskTree);
-        CSettingsAccess::writeInt(store, SettingId::ContactTree, values.contactTree);
-        CAreaSettings::writeSchedView(store, values.schedView);
+    if (searchHistory) {
+        if (const std::optional<QStringList> history = searchHistory()) {
+            CSearchHistory::save(store, *history);
+            m_log << QStringLiteral("search history");
+        }
+    }
+    if (writeExitSettings) {
+        writeExitSettings();
         m_log << QStringLiteral("settings");
     }
     if (releaseResources)

@@ -9,21 +9,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CShutdownSequence
 {
 public:
-    // What the view holds until exit.
-    struct ExitValues
-    {
-        QStringList searchHistory;
-        int ctsSort = 1;      // CTSSORT
-        int taskSort = 1;     // TASKSORT
-        int taskTree = 0;     // TASKTREE
-        int contactTree = 0;  // CONTACTTREE
-        int schedView = 0;    // 0..5; 4 is stored as 5
-    };
-
     // The side files in the order they are saved.
     static const QStringList &sideFileOrder();
 
@@ -31,7 +21,10 @@ public:
     std::function<bool()> waitForDataReady;
     // Saves one side file; unset savers are skipped. A failed save does not stop the others.
     void setSideFileSaver(const QString &fileName, std::function<bool()> saver);
-    std::function<ExitValues()> exitValues;
+    // The search history in force; nullopt when nobody keeps one (the stored one stays).
+    std::function<std::optional<QStringList>()> searchHistory;
+    // Writes CTSSORT, TASKSORT, TASKTREE, CONTACTTREE and SCHEDVIEW (4 stored as 5).
+    std::function<void()> writeExitSettings;
     std::function<void()> releaseResources;
 
     // false when the data are still loading: nothing is saved, the program keeps running.

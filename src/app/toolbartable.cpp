@@ -17,7 +17,7 @@ int CToolBarTable::commandBarFor(int area, int schedView)
         case 2: return WeekBar;
         case 3: return DatesBar;
         case 4: return DayFromOtherBar;
-        case 5: return DayBar;
+        case 5: return DayViewBar;
         default: return MonthBar;
         }
     case Area::Tasks: return TasksBar;
@@ -40,7 +40,7 @@ QList<int> CToolBarTable::buttons(int toolBar)
     case MonthBar: return {ViewMenu, 0, ThisMonth, SelectMonth, 0, Back, Forward};
     case WeekBar: return {ViewMenu, 0, Beam, View, 0, Back, Forward, 0, Edit};
     case DatesBar:
-    case DayBar:
+    case DayViewBar:
     case TasksBar: return {ViewMenu, 0, Beam, View, 0, Add, Remove, 0, Edit};
     case DayFromOtherBar: return {Beam, View, 0, Add, Remove, 0, PreviousView, 0, Edit};
     case NotesBar: return {Beam, 0, Edit, 0, Add, Remove};
@@ -49,8 +49,8 @@ QList<int> CToolBarTable::buttons(int toolBar)
     case QuickTaskBar: return {AppCommand::QuickTaskHolder, 0, QuickTaskAdd};
     case LetterBar: return {32814, 32815, 32816, 0, 32817, 32818, 32819, 0, 32820, 32821, 32822};
     case TypeSearchBar: return {AppCommand::TypeSearchHolder, 0, TypeSearchClear};
-    case DayBarSunday: return sundayDays;
-    case DayBarMonday: {
+    case SundayDayBar: return sundayDays;
+    case MondayDayBar: {
         QList<int> days = sundayDays;
         days.removeAt(1); // Sunday moves from second place to after Saturday
         days.insert(days.indexOf(DayBarSaturday) + 1, DayBarSunday);
@@ -65,8 +65,8 @@ QSize CToolBarTable::buttonSize(int toolBar)
 {
     switch (toolBar) {
     case LetterBar: return {18, 10};
-    case DayBarSunday:
-    case DayBarMonday: return {10, 10};
+    case SundayDayBar:
+    case MondayDayBar: return {10, 10};
     default: return {16, 16};
     }
 }

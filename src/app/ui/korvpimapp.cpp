@@ -1,0 +1,201 @@
+// CKorvPIMApp: start-up, single instance, Help, About, shut-down and the screenshot run.
+#include "app/ui/korvpimapp.h"
+
+#include "app/artwork.h"
+#include "app/filetyperegistration.h"
+#include "app/korvpimdoc.h"
+#include "app/shutdownsequence.h"
+#include "app/singleinstance.h"
+#include "app/terminationwatcher.h"
+#include "app/ui/aboutbox.h"
+#include "app/ui/mainframe.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/qt/iniregistry.h"
+#include "platform/qt/settingsprofilestore.h"
+#include "platform/store/storepaths.h"
+#include "platform/ui/qtui.h"
+#include "views/ui/korvpimview.h"
+#include "views/viewcore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+CKorvPIMApp::CKorvPIMApp(int &argc, char **argv, const CKorvCommandLineInfo &commandLine)
+    : QApplication(argc, argv), m_commandLine(commandLine)
+{
+    setOrganizationName(QStringLiteral("Halvorix"));
+    setApplicationName(QStringLiteral("KorvPIM"));
+    setApplicationDisplayName(QStringLiteral("Korv-Planner"));
+    setQuitOnLastWindowClosed(false); // only the shut-down ends the program
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+}
+
+CKorvPIMApp::~CKorvPIMApp()
+{
+    m_frame.reset();
+}
+
+QString CKorvPIMApp::storePath() const
+{
+    return m_commandLine.databasePath().isEmpty() ? StorePaths::defaultStore()
+                                                  : m_commandLine.databasePath();
+}
+
+QSize CKorvPIMApp::screenSize() const
+{
+    return m_commandLine.landscape() ? QSize(320, 240) : QSize(240, 320);
+}
+
+bool CKorvPIMApp::becomeSingleInstance()
+{
+    m_instance = new CSingleInstance(QString(), this);
+    if (m_instance->listen())
+        return true;
+    // Another organizer runs: hand it the area and stop here.
+    if (CSingleInstance::sendWakeUp(m_startArea))
+        return false;
+    return true; // nobody took it: run without the single-instance socket
+}
+
+int CKorvPIMApp::run()
+{
+    // 2. The start area from the command line.
+    m_startArea = m_commandLine.requestedArea();
+    for (const QString &ignored : m_commandLine.ignoredSwitches())
+        std::fprintf(stderr, "KorvPIM: ignoring unknown switch %s\n", qPrintable(ignored));
+
+    const bool screenshot = !m_commandLine.screenshotPath().isEmpty();
+    if (!screenshot && !becomeSingleInstance())
+        return 0;
+    if (!m_commandLine.databasePath().isEmpty())
+        qputenv("KORVPIM_DB", QFile::encodeName(m_commandLine.databasePath()));
+
+    // 1. The settings store under "Halvorix".
+    m_store = std::make_unique<CSettingsProfileStore>();
+    m_ui = std::make_unique<CQtUi>();
+    m_clock = std::make_unique<CSystemClock>();
+    m_registry = std::make_unique<CIniRegistry>();
+    // 3.-4. Document, frame and view.
+    m_doc = std::make_unique<CKorvPIMDoc>();
+    if (!m_doc->onNewDocument())
+        return 1;
+    m_frame = std::make_unique<CMainFrame>(*m_store, *m_ui, *m_clock);
+    m_frame->setRegistry(m_registry.get());
+    if (!m_frame->create(m_startArea))
+        return 1;
+    m_ui->setParentWidget(m_frame.get());
+    m_frame->resize(screenSize());
+    m_frame->setMaximumSize(640, 480);
+
+    connect(m_frame.get(), &CMainFrame::helpRequested, this, &CKorvPIMApp::showHelp);
+    connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CKorvPIMApp::showAbout);
+    connect(m_frame.get(), &CMainFrame::exitRequested, this, [this] { shutDown(); });
+    if (m_instance && m_instance->isListening())
+        connect(m_instance, &CSingleInstance::wakeUp, m_frame.get(), &CMainFrame::switchAreaByCommand);
+    m_termination = new CTerminationWatcher(this);
+    connect(m_termination, &CTerminationWatcher::terminateRequested, this, [this] {
+        // A termination request must end the program: while the data are still loading
+        // nothing has changed, so ending without saving loses nothing.
+        if (!shutDown()) {
+            m_frame->allowClose();
+            exit(0);
+        }
+    });
+    connect(this, &QGuiApplication::commitDataRequest, this, [this] { shutDown(); });
+
+    // 6. Show the window, then register the file types.
+    m_frame->show();
+    m_frame->repaint();
+    registerFileTypes();
+
+    if (screenshot)
+        startScreenshot();
+    const int code = exec();
+    return m_exitCode ? m_exitCode : code;
+}
+
+void CKorvPIMApp::registerFileTypes()
+{
+    const QString program = applicationFilePath();
+    CFileTypeRegistration registration(CPaths::genericDataFolder().chopped(1), program,
+                                       {CArtwork::dataFileIcon(32), CArtwork::themeFileIcon(32)});
+    if (!registration.registerTypes(*m_ui))
+        return;
+    // Let the desktop pick the new types up when its tools are there; failures are harmless.
+    const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    if (!updater.isEmpty())
+        QProcess::startDetached(updater, {CPaths::genericDataFolder() + QStringLiteral("mime")});
+}
+
+bool CKorvPIMApp::shutDown()
+{
+    CMainFrame *frame = m_frame.get();
+    CShutdownSequence sequence;
+    sequence.waitForDataReady = [frame] { return frame->view()->waitForDataReady(); };
+    sequence.writeExitSettings = [frame] { frame->view()->core().writeExitSettings(); };
+    if (!sequence.run(*m_store))
+        return false;
+    frame->allowClose();
+    frame->close();
+    exit(m_exitCode);
+    return true;
+}
+
+void CKorvPIMApp::showHelp()
+{
+    // The manual is carried inside the program and put where the desktop's viewer can read it.
+    const QString folder = CPaths::dataFolder() + QStringLiteral("help/");
+    const QString page = folder + QStringLiteral("korvplanner.htm");
+    QDir().mkpath(folder);
+    QFile source(QStringLiteral(":/korv/help/korvplanner.htm"));
+    QFile target(page);
+    if (source.open(QIODevice::ReadOnly) && target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        target.write(source.readAll());
+    target.close();
+    m_ui->openUrl(page + QStringLiteral("#Main_Contents")); // a failure is ignored
+}
+
+void CKorvPIMApp::showAbout()
+{
+    CAboutBox box(m_frame->size(), m_frame.get());
+    box.exec();
+}
+
+void CKorvPIMApp::startScreenshot()
+{
+    connect(m_frame->view(), &CKorvPIMView::allDataLoaded, this,
+            [this] { QTimer::singleShot(100, this, &CKorvPIMApp::takeScreenshot); });
+    // A view that reports nothing is asked once its first second has passed, and the picture
+    // is taken after a minute in any case.
+    QTimer::singleShot(1500, this, [this] {
+        if (!m_screenshotTaken && m_frame->view()->waitForDataReady())
+            takeScreenshot();
+    });
+    QTimer::singleShot(60000, this, &CKorvPIMApp::takeScreenshot);
+}
+
+void CKorvPIMApp::takeScreenshot()
+{
+    if (m_screenshotTaken)
+        return;
+    m_screenshotTaken = true;
+    const QString path = m_commandLine.screenshotPath();
+    if (!m_frame->grab().save(path, "PNG")) {
+        std::fprintf(stderr, "KorvPIM: cannot write %s\n", qPrintable(path));
+        m_exitCode = 1;
+    }
+    if (!shutDown()) {
+        // Still loading after all: end without saving, nothing has changed.
+        m_frame->allowClose();
+        exit(m_exitCode);
+    }
+}

@@ -1,0 +1,62 @@
+// CKorvPIMApp: the organizer's application object. It names the settings store ("Halvorix" /
+// "KorvPIM"), takes the start area from the command line, keeps to one running organizer per
+// user, creates the document and the main frame with its view, registers the file types, and
+// owns Help, About and the shut-down. A --screenshot run writes a picture and ends itself.
+#pragma once
+
+#include "app/korvcommandlineinfo.h"
+
+#include <QApplication>
+
+#include <memory>
+
+class CIniRegistry;
+class CKorvPIMDoc;
+class CSystemClock;
+class CMainFrame;
+class CQtUi;
+class CSettingsProfileStore;
+class CSingleInstance;
+class CTerminationWatcher;
+
+class CKorvPIMApp : public QApplication
+{
+    Q_OBJECT
+public:
+    CKorvPIMApp(int &argc, char **argv, const CKorvCommandLineInfo &commandLine);
+    ~CKorvPIMApp() override;
+
+    // Start-up and the event loop; the program's exit code.
+    int run();
+
+    int startArea() const { return m_startArea; }   // -1 = none requested
+    CMainFrame *frame() const { return m_frame.get(); }
+    // The store file: --db, else the data folder's pim.db.
+    QString storePath() const;
+    // The device screen: 240 x 320, or 320 x 240 with --landscape.
+    QSize screenSize() const;
+
+    // Runs the shut-down; false (nothing saved, still running) while the data are loading.
+    bool shutDown();
+    void showHelp();
+    void showAbout();
+
+private:
+    bool becomeSingleInstance();
+    void registerFileTypes();
+    void startScreenshot();
+    void takeScreenshot();
+
+    CKorvCommandLineInfo m_commandLine;
+    int m_startArea = -1;
+    std::unique_ptr<CSettingsProfileStore> m_store;
+    std::unique_ptr<CQtUi> m_ui;
+    std::unique_ptr<CSystemClock> m_clock;
+    std::unique_ptr<CIniRegistry> m_registry;
+    std::unique_ptr<CKorvPIMDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    CSingleInstance *m_instance = nullptr;
+    CTerminationWatcher *m_termination = nullptr;
+    bool m_screenshotTaken = false;
+    int m_exitCode = 0;
+};

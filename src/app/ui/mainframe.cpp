@@ -1,0 +1,479 @@
+// CMainFrame: creation, area switching, menu and tool bar rebuilds, bar operations.
+#include "app/ui/mainframe.h"
+
+#include "app/appcommands.h"
+#include "app/artwork.h"
+#include "app/framemenubuilder.h"
+#include "app/toolbartable.h"
+#include "app/ui/edittoolbar.h"
+#include "app/ui/imagemenu.h"
+#include "app/ui/tabtoolbar.h"
+#include "views/tasks/ui/taskedittoolbar.h"
+#include "app/ui/toolbarbuilder.h"
+#include "app/viewcorestate.h"
+#include "app/viewmenuplacement.h"
+#include "app/buttonlinker.h"
+#include "views/viewcore.h"
+#include "platform/ui.h"
+#include "views/ui/korvpimview.h"
+#include "views/viewcommands.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, QWidget *parent)
+    : QWidget(parent), m_store(store), m_ui(ui), m_model(store), m_clock(clock)
+{
+    setWindowTitle(kProgramTitle);
+    setObjectName(QStringLiteral("mainFrame"));
+    // Compact bars, so that a 240-pixel-wide screen holds the widest tool bar and all tabs.
+    setStyleSheet(QStringLiteral(
+        "QToolBar { spacing: 0px; padding: 0px 1px; border: none; }"
+        "QToolBar::separator { width: 5px; }"
+        "QToolButton { padding: 0px; margin: 0px; }"
+        "QToolButton#menuButton { padding: 1px 2px; }"
+        "QToolButton#menuButton::menu-indicator { image: none; width: 0px; }"
+        ));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::setViewState(IFrameViewState *state)
+{
+    m_state = state ? state : m_coreState.get();
+}
+
+IFrameViewState &CMainFrame::viewState() const
+{
+    return *m_state;
+}
+
+static QToolBar *newBar(QWidget *parent, const QString &name)
+{
+    auto *bar = new QToolBar(parent);
+    bar->setObjectName(name);
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return bar;
+}
+
+bool CMainFrame::create(int startArea)
+{
+    // 2. The area: the start area, else VIEWTYPE.
+    m_model.create(startArea);
+    // The view fills the frame between the bars.
+    m_view = new CKorvPIMView(m_store, m_clock, m_ui, this);
+    m_view->setObjectName(QStringLiteral("view"));
+    m_coreState = std::make_unique<CViewCoreState>(m_view->core());
+    if (!m_state)
+        m_state = m_coreState.get();
+    connect(m_view, &CKorvPIMView::areaMenusChanged, this, &CMainFrame::rebuildMenus);
+    connect(m_view, &CKorvPIMView::allDataLoaded, this, &CMainFrame::rebuildMenus);
+    connect(m_view, &CKorvPIMView::viewMenuChanged, this, &CMainFrame::rebuildViewMenu);
+    connect(m_view, &CKorvPIMView::viewMenuRequested, this, &CMainFrame::openViewMenu);
+    connect(m_view, &CKorvPIMView::exitRequested, this, &CMainFrame::exitRequested);
+    connect(m_view, &CKorvPIMView::tabBarPlacementChanged, this, [this](bool bottom) {
+        if (bottom != m_model.bottomTabs())
+            toggleTabPosition();
+    });
+    connect(m_view, &CKorvPIMView::tabBarVisibilityChanged, this, [this](bool hidden) {
+        if (hidden != m_tabBar->isHidden())
+            toggleTabBar();
+    });
+    // 3. Command bar with menu 128 and the area's tool bar.
+    createCommandBar();
+    // 4. Tab bar by BOTTOMTABS.
+    createTabBar();
+    // 5.-8. The area bars, each shown only in its area.
+    createAreaBars();
+    // 9. The filter menu goes with the menu rebuild.
+    rebuildMenus();
+    m_view->switchArea(m_model.currentArea());
+    m_viewMenu = new CImageMenu(this);
+    m_viewMenu->loadPictures(CImageMenu::kViewMenuStrip, CImageMenu::kViewMenuDisabledStrip);
+    connect(m_viewMenu, &CImageMenu::chosen, this, &CMainFrame::onCommand);
+    rebuildViewMenu();
+    layoutFrame();
+    return m_commandBar && m_tabBar && m_tabBar->tabs() && m_quickTaskBar && m_letterBar
+        && m_typeSearchBar && m_dayBar;
+}
+
+void CMainFrame::createCommandBar()
+{
+    m_commandBar = newBar(this, QString::number(AppControl::CommandBar));
+    m_commandBar->setIconSize(QSize(16, 16));
+}
+
+void CMainFrame::createTabBar()
+{
+    m_tabBar = new CTabToolBar(this);
+    m_tabBar->create(m_model.bottomTabs());
+    selectCurrentTab();
+    connect(m_tabBar, &CTabToolBar::tabSelected, this, &CMainFrame::switchAreaFromTab);
+    m_tabBar->setVisible(!m_model.hideTabs());
+}
+
+void CMainFrame::createAreaBars()
+{
+    auto forward = [this](int id) { onCommand(id); };
+    m_quickTaskBar = new CTaskEditToolBar(this);
+    m_quickTaskBar->setIconSize(QSize(16, 16));
+    m_quickTaskBar->addAction()->setIcon(
+        QIcon(QPixmap::fromImage(CArtwork::commandPicture(ViewCommand::QuickTaskAdd))));
+
+    m_letterBar = newBar(this, QStringLiteral("letterBar"));
+    CToolBarBuilder::addButtons(m_letterBar, CToolBarTable::LetterBar, false, forward);
+
+    m_typeSearchBar = new CEditToolBar(this);
+    m_typeSearchBar->setObjectName(QStringLiteral("typeSearchBar"));
+    m_typeSearchBar->setMovable(false);
+    m_typeSearchBar->create(CToolBarTable::TypeSearchBar, AppControl::TypeSearchEdit);
+    connect(m_typeSearchBar, &CEditToolBar::textChanged, this, &CMainFrame::typeSearch);
+    connect(m_typeSearchBar, &CEditToolBar::command, this, [this](int id) {
+        if (id == ViewCommand::TypeSearchClear) {
+            m_typeSearchBar->edit()->clear();
+            m_typeSearchBar->edit()->setFocus();
+        }
+        onCommand(id);
+    });
+
+    m_dayBar = newBar(this, QStringLiteral("dayBar"));
+    fillDayBar();
+
+    for (QToolBar *bar : {static_cast<QToolBar *>(m_quickTaskBar), m_letterBar,
+                          static_cast<QToolBar *>(m_typeSearchBar), m_dayBar}) {
+        bar->setMovable(false);
+        bar->hide();
+    }
+    // The letter and day bars have 20-pixel buttons around their small pictures.
+    m_letterBar->setFixedHeight(22);
+    m_dayBar->setFixedHeight(22);
+}
+
+void CMainFrame::fillDayBar()
+{
+    m_dayBar->clear();
+    CToolBarBuilder::addButtons(m_dayBar, CToolBarTable::dayBar(m_model.mondayStart()), false,
+                                [this](int id) { onCommand(id); });
+}
+
+QList<int> CMainFrame::dayBarButtons() const
+{
+    QList<int> ids;
+    for (QAction *action : m_dayBar->actions())
+        ids << (action->isSeparator() ? 0 : action->data().toInt());
+    return ids;
+}
+
+QList<int> CMainFrame::commandToolBarButtons() const
+{
+    QList<int> ids;
+    const QList<QAction *> actions = m_commandBar->actions();
+    for (int i = 1; i < actions.size(); ++i) // the first is the menu button
+        ids << (actions.at(i)->isSeparator() ? 0 : actions.at(i)->data().toInt());
+    return ids;
+}
+
+void CMainFrame::selectCurrentTab()
+{
+    m_tabBar->selectTab(m_model.currentArea() == Area::SearchResults ? -1 : m_model.currentArea());
+}
+
+// ---- switching ---------------------------------------------------------------------------
+
+void CMainFrame::switchAreaFromTab(int area)
+{
+    if (!m_view->waitForDataReady()) {
+        selectCurrentTab(); // still loading: the old tab comes back
+        return;
+    }
+    switchTo(area);
+}
+
+void CMainFrame::switchAreaByCommand(int area)
+{
+    if (area >= 0 && area < Area::TabCount && area != m_model.currentArea())
+        switchTo(area);
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void CMainFrame::switchTo(int area)
+{
+    m_model.setArea(area);
+    m_sortMark = 0;
+    rebuildMenus();
+    m_tabBar->selectTab(area);
+    m_view->switchArea(area);
+    rebuildViewMenu();
+}
+
+void CMainFrame::enterSearchResults()
+{
+    m_model.enterSearchResults();
+    m_tabBar->selectTab(-1);
+    rebuildMenus();
+}
+
+// ---- menu and tool bar -------------------------------------------------------------------
+
+void CMainFrame::rebuildMenus()
+{
+    const int area = m_model.currentArea();
+    const int schedView = m_state->scheduleView();
+
+    CFrameMenuBuilder::Input in;
+    in.area = area;
+    in.filterNames = m_state->filterNames();
+    in.currentFilter = m_state->currentFilter();
+    in.sortMark = m_sortMark ? m_sortMark : m_state->sortMark(area);
+    const CFrameMenuBuilder::Result built = CFrameMenuBuilder::build(in);
+    m_menuModel = built.menu;
+    if (!built.message.isEmpty())
+        m_ui.message(built.message);
+
+    loadToolBar(CToolBarTable::commandBarFor(area, schedView));
+    applyBars(m_model.barsFor(area, schedView));
+    layoutFrame();
+}
+
+void CMainFrame::loadToolBar(int toolBarId)
+{
+    m_toolBarId = toolBarId;
+    m_commandBar->clear();
+    auto *menuButton = new QToolButton(m_commandBar);
+    menuButton->setObjectName(QStringLiteral("menuButton"));
+    menuButton->setText(m_menuModel.children.value(0).text);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    menuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menuButton->setAutoRaise(true);
+    m_commandBar->addWidget(menuButton);
+    if (m_menu)
+        m_menu->deleteLater(); // it may be the one whose entry is being chosen
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("menu128"));
+    fillMenu(m_menu, m_menuModel.children.value(0));
+    menuButton->setMenu(m_menu);
+    CToolBarBuilder::addButtons(m_commandBar, toolBarId, false, [this](int id) { onCommand(id); });
+}
+
+void CMainFrame::fillMenu(QMenu *menu, const CMenuEntry &entry)
+{
+    QActionGroup *group = nullptr;
+    for (const CMenuEntry &child : entry.children) {
+        if (child.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (child.isPopup()) {
+            QMenu *sub = menu->addMenu(child.text);
+            sub->setEnabled(child.enabled);
+            sub->menuAction()->setEnabled(child.enabled);
+            fillMenu(sub, child);
+            continue;
+        }
+        QAction *action = menu->addAction(child.text);
+        action->setData(child.id);
+        action->setEnabled(child.enabled);
+        if (child.radio) {
+            if (!group) {
+                group = new QActionGroup(menu);
+                group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+            }
+            action->setCheckable(true);
+            action->setChecked(child.checked);
+            group->addAction(action);
+        }
+        const int id = child.id;
+        // Queued, so that a rebuild caused by the command never deletes the open menu.
+        connect(action, &QAction::triggered, this, [this, id] { onCommand(id); }, Qt::QueuedConnection);
+    }
+}
+
+void CMainFrame::applyBars(const CFrameModel::Bars &bars)
+{
+    m_quickTaskBar->setVisible(bars.quickTask);
+    m_letterBar->setVisible(bars.letter);
+    m_typeSearchBar->setVisible(bars.typeSearch);
+    m_dayBar->setVisible(bars.day);
+}
+
+void CMainFrame::layoutFrame()
+{
+    if (!m_view)
+        return;
+    while (m_layout->takeAt(0)) {
+    }
+    m_layout->addWidget(m_commandBar);
+    if (!m_model.bottomTabs())
+        m_layout->addWidget(m_tabBar);
+    m_layout->addWidget(m_quickTaskBar);
+    m_layout->addWidget(m_letterBar);
+    m_layout->addWidget(m_typeSearchBar);
+    m_layout->addWidget(m_dayBar);
+    m_layout->addWidget(m_view, 1);
+    if (m_model.bottomTabs())
+        m_layout->addWidget(m_tabBar);
+    m_layout->activate();
+}
+
+// ---- commands ----------------------------------------------------------------------------
+
+void CMainFrame::onCommand(int id)
+{
+    switch (id) {
+    case AppCommand::Help: emit helpRequested(); return;
+    case AppCommand::About: emit aboutRequested(); return;
+    default: break;
+    }
+    if (id >= ViewCommand::SortFirst && id <= ViewCommand::SortLast)
+        m_sortMark = 0; // the view's order in force decides the mark from now on
+    m_view->onCommand(id);
+    // A schedule view may have changed: the tool bar and day bar follow.
+    if (m_model.currentArea() == Area::Schedule)
+        QTimer::singleShot(0, this, [this] {
+            const int schedView = m_state->scheduleView();
+            if (CToolBarTable::commandBarFor(Area::Schedule, schedView) != m_toolBarId) {
+                rebuildMenus();
+                rebuildViewMenu();
+            }
+        });
+}
+
+void CMainFrame::rebuildViewMenu()
+{
+    if (!m_viewMenu)
+        return;
+    const CViewCore::ViewMenuData data = m_view->core().viewMenu();
+    m_viewMenu->clear();
+    for (const CViewCore::ViewMenuEntry &e : data.entries)
+        m_viewMenu->addEntry(e.id, e.caption, e.picture, e.enabled);
+    m_viewMenu->setEntryWidth(data.entryWidth);
+    m_viewMenu->setEntryHeight(data.entryHeight);
+    m_viewMenu->setPictureWidth(16);
+    m_viewMenu->setPosition(CViewMenuPlacement::topLeft(
+        rect(), data.bottomOffset, data.entryHeight * int(data.entries.size()) + 2));
+}
+
+void CMainFrame::openViewMenu()
+{
+    rebuildViewMenu();
+    if (!m_viewMenu->entries().isEmpty())
+        m_viewMenu->open(this);
+}
+
+// ---- bar operations ----------------------------------------------------------------------
+
+void CMainFrame::setQuickTaskBar(bool on)
+{
+    m_model.setQuickTaskBar(on);
+    m_quickTaskBar->setVisible(on);
+    layoutFrame();
+}
+
+void CMainFrame::setLetterBar(bool on)
+{
+    m_model.setLetterBar(on);
+    m_letterBar->setVisible(on);
+    layoutFrame();
+}
+
+void CMainFrame::setTypeSearchBar(bool on)
+{
+    m_model.setTypeSearchBar(on);
+    m_typeSearchBar->setVisible(on);
+    layoutFrame();
+}
+
+void CMainFrame::setDayBar(bool on, bool showNow)
+{
+    m_model.setDayBar(on);
+    m_dayBar->setVisible(on && showNow);
+    layoutFrame();
+}
+
+void CMainFrame::showDayBar(bool show)
+{
+    m_dayBar->setVisible(m_model.dayBar() && show);
+    layoutFrame();
+}
+
+void CMainFrame::setWeekStart()
+{
+    m_model.reloadWeekStart();
+    fillDayBar();
+    layoutFrame();
+}
+
+void CMainFrame::toggleTabPosition()
+{
+    m_model.toggleTabPosition();
+    m_tabBar->create(m_model.bottomTabs());
+    selectCurrentTab();
+    layoutFrame();
+}
+
+void CMainFrame::toggleTabBar()
+{
+    const bool show = m_tabBar->isHidden();
+    m_tabBar->setVisible(show);
+    m_model.setHideTabs(!show);
+    layoutFrame();
+}
+
+void CMainFrame::setSortMark(int commandId)
+{
+    m_sortMark = commandId;
+    rebuildMenus();
+}
+
+void CMainFrame::typeSearch(const QString &text)
+{
+    emit typeSearchRequested(text);
+    if (m_typeSearchBar->isVisible())
+        m_typeSearchBar->edit()->setFocus();
+}
+
+void CMainFrame::linkCalendarButton()
+{
+    if (m_registry)
+        CButtonLinker::linkCalendarButton(*m_registry, m_ui);
+}
+
+void CMainFrame::linkContactsButton()
+{
+    if (m_registry)
+        CButtonLinker::linkContactsButton(*m_registry, m_ui);
+}
+
+// ---- window ------------------------------------------------------------------------------
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (m_closeAllowed) {
+        event->accept();
+        return;
+    }
+    // A close request runs the shut-down like Exit; the window goes only when it succeeds.
+    event->ignore();
+    emit exitRequested();
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    rebuildViewMenu();
+}
