@@ -319,3 +319,28 @@ TEST_F(StoreTest, SortedReadsCrossChunkBoundariesWithoutLosingRecords)
     EXPECT_EQ(db->readRecord({ContactTag::CompanyName}, &v), want[40]);
     EXPECT_EQ(db->readRecord({ContactTag::CompanyName}, &v), want[41]);
 }
+
+TEST_F(StoreTest, DamagedStoreIsReportedAndLeftAsItWas)
+{
+    for (int i = 0; i < 300; ++i)
+        addAppt(QStringLiteral("filler %1 with some text to take room").arg(i), local(2026, 1, 1 + i % 28, 9), 30);
+    store.reset();
+    app.reset();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    ASSERT_GT(bytes.size(), 8192);
+    for (int i = 100; i < 4000; ++i) // the schema page and beyond
+        bytes[i] = char(i * 7);
+    f.seek(0);
+    f.write(bytes);
+    f.close();
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    QString error;
+    EXPECT_FALSE(CSqliteStore::open(path, &error));
+    EXPECT_TRUE(error.contains(path));
+    QFile back(path);
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), bytes);
+}
