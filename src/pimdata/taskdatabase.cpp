@@ -43,13 +43,28 @@ QDateTime dateOr(const QList<CPropValue> &values, int pos, const QDateTime &fall
 }
 } // namespace
 
+CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, Feedback feedback, const IClock &clock,
+                             IStoreNotificationReceiver *receiver)
+    : m_store(store), m_feedback(std::move(feedback)), m_clock(clock), m_receiver(receiver)
+{
+}
+
 CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, IUi &ui, const IClock &clock,
                              IStoreNotificationReceiver *receiver)
-    : m_store(store), m_ui(ui), m_clock(clock), m_receiver(receiver)
+    : CTaskDatabase(store,
+                    Feedback{[&ui](const QString &text) { ui.message(text); },
+                             [&ui](bool on) { ui.setWaitCursor(on); }},
+                    clock, receiver)
 {
 }
 
 CTaskDatabase::~CTaskDatabase() = default;
+
+void CTaskDatabase::say(const QString &text) const
+{
+    if (m_feedback.message)
+        m_feedback.message(text);
+}
 
 std::uint32_t CTaskDatabase::databaseId() const
 {
@@ -99,11 +114,11 @@ bool CTaskDatabase::reload(int taskSort, bool showNote, const CCategoryTable &ca
         m_openOrder = taskSort;
         const int position = m_db ? m_db->seekToBeginning() : -1;
         if (position != 0)
-            m_ui.message(QStringLiteral("Task db : UGHH!!"));
+            say(QStringLiteral("Task db : UGHH!!"));
     }
     tasks->clear();
     if (m_state == State::Invalid) {
-        m_ui.message(QStringLiteral("Unable To open Tasks db"));
+        say(QStringLiteral("Unable To open Tasks db"));
         return false;
     }
 
@@ -115,9 +130,11 @@ bool CTaskDatabase::reload(int taskSort, bool showNote, const CCategoryTable &ca
         tasks->append(fromValues(values, id, nowFields, categories));
 
     if (m_sortInMemory && m_openOrder == kSortDueDate) {
-        m_ui.setWaitCursor(true);
+        if (m_feedback.waitCursor)
+            m_feedback.waitCursor(true);
         sortByDueDay(tasks);
-        m_ui.setWaitCursor(false);
+        if (m_feedback.waitCursor)
+            m_feedback.waitCursor(false);
     }
     m_tasksLoaded = true;
     return true;

@@ -13,6 +13,7 @@
 #include "platform/store/recorddatabase.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 
 class CCategoryTable;
@@ -26,6 +27,16 @@ public:
     static constexpr PropTag kDueDateProp = TaskTag::DueDate;
     static constexpr int kNoDateDayNumber = 949998;  // 4501-01-01: the store's "no date"
 
+    // How the reader speaks to the user; the loader thread passes functions that hand the
+    // work to the user-interface thread.
+    struct Feedback
+    {
+        std::function<void(const QString &)> message;
+        std::function<void(bool)> waitCursor;
+    };
+
+    CTaskDatabase(IRecordDatabaseStore &store, Feedback feedback, const IClock &clock,
+                  IStoreNotificationReceiver *receiver = nullptr);
     CTaskDatabase(IRecordDatabaseStore &store, IUi &ui, const IClock &clock,
                   IStoreNotificationReceiver *receiver = nullptr);
     ~CTaskDatabase();
@@ -63,9 +74,10 @@ public:
 private:
     enum class State { Closed, Open, Invalid };
     void open(int taskSort);
+    void say(const QString &text) const;
 
     IRecordDatabaseStore &m_store;
-    IUi &m_ui;
+    Feedback m_feedback;
     const IClock &m_clock;
     IStoreNotificationReceiver *m_receiver;
     std::unique_ptr<IRecordDatabase> m_db;

@@ -8,10 +8,22 @@
 #include "views/tasks/tasklistbuilder.h"
 #include "views/viewcommands.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 CTaskArea::CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
                      IProfileStore &profile, CCategoryTable &categories)
     : m_access(access), m_clock(clock), m_profile(profile), m_categories(categories),
-      m_database(databases, access.ui(), clock), m_commands(access.objectModel(), access.ui(), *this)
+      m_database(databases,
+                 CTaskDatabase::Feedback{[&access](const QString &text) { access.message(text); },
+                                         [&access](bool on) {
+                                             // The cursor belongs to the user-interface thread.
+                                             if (QCoreApplication::instance() &&
+                                                 QThread::currentThread() == QCoreApplication::instance()->thread())
+                                                 access.ui().setWaitCursor(on);
+                                         }},
+                 clock),
+      m_commands(access.objectModel(), access.ui(), *this)
 {
 }
 

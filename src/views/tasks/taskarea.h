@@ -2,6 +2,10 @@
 // task commands, the Task List rows and the Task Tree nodes built from them, the selection and
 // the sort commands. The view owns one; the widgets (CPimListCtrl, CTaskTreeCtrl) show its
 // rows and nodes and report taps back. It is the ITaskCommandHost of the task commands.
+// The task reader keeps its own handle on the tasks database (its sort order changes with
+// TASKSORT); change notifications come through the store access's handle, so this one is
+// opened without a receiver. Reload may run on the loader thread: its messages go through
+// the store access, which shows them on the user-interface thread.
 #pragma once
 
 #include "pimdata/taskcommandhost.h"
