@@ -4,6 +4,7 @@
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
 #include "platform/profilestore.h"
+#include "platform/ui.h"
 #include "settings/settingsaccess.h"
 #include "views/tasks/tasklistbuilder.h"
 #include "views/viewcommands.h"
