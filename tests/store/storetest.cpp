@@ -344,3 +344,21 @@ TEST_F(StoreTest, DamagedStoreIsReportedAndLeftAsItWas)
     ASSERT_TRUE(back.open(QIODevice::ReadOnly));
     EXPECT_EQ(back.readAll(), bytes);
 }
+
+TEST_F(StoreTest, MovingAnInstanceMovesTheSeriesWithItsExceptions)
+{
+    auto item = app->createItem(ItemKind::Appointment);
+    item->setProperty(PimProp::Subject, QStringLiteral("Class"));
+    item->setProperty(PimProp::Start, local(2026, 5, 4, 17));
+    item->setProperty(PimProp::Recurrence, QStringLiteral("FREQ=DAILY;COUNT=4"));
+    item->setProperty(PimProp::RecurrenceExceptions, QVariantList{local(2026, 5, 5, 17)});
+    ASSERT_TRUE(item->save());
+    auto items = app->defaultFolder(StoreFolder::Calendar)->items();
+    items->setIncludeRecurrences(true);
+    auto third = items->restrict(StoreRestriction::startBetween(QDate(2026, 5, 6), QDate(2026, 5, 7)))->item(1);
+    ASSERT_TRUE(third);
+    ASSERT_TRUE(third->setProperty(PimProp::Start, local(2026, 5, 6, 18, 30)));
+    ASSERT_TRUE(third->save());
+    EXPECT_EQ(month(QDate(2026, 5, 1), QDate(2026, 6, 1)),
+              (QStringList{"Class 2026-05-04 18:30", "Class 2026-05-06 18:30", "Class 2026-05-07 18:30"}));
+}

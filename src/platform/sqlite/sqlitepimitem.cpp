@@ -162,13 +162,22 @@ bool CSqlitePimItem::setProperty(const QString &name, const QVariant &value)
         if (!at.isValid())
             return false;
         const qint64 utc = at.toSecsSinceEpoch();
+        const bool hadStart = m_row.isInstance || m_row.value(kStart).isValid();
+        const qint64 delta = utc - startUtc();
         if (m_row.isInstance) {
             // Moving one instance moves the series by the same amount.
-            const qint64 delta = utc - m_row.instanceStart;
             m_row.setValue(kStart, m_row.value(kStart).toLongLong() + delta);
             m_row.instanceStart = utc;
         } else {
             m_row.setValue(kStart, utc);
+        }
+        // Excluded instances move with their series.
+        if (hadStart && delta != 0) {
+            QList<QDateTime> walls = CRecurrence::parseExceptions(m_row.value(kExceptions).toString());
+            for (QDateTime &w : walls)
+                w = w.addSecs(delta);
+            if (!walls.isEmpty())
+                m_row.setValue(kExceptions, CRecurrence::formatExceptions(walls));
         }
         return true;
     }
