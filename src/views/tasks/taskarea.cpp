@@ -6,6 +6,7 @@
 #include "platform/profilestore.h"
 #include "platform/ui.h"
 #include "settings/settingsaccess.h"
+#include "views/tasks/tasklinepainter.h"
 #include "views/tasks/tasklistbuilder.h"
 #include "views/viewcommands.h"
 
@@ -39,6 +40,12 @@ CTaskElementsPainter::Context CTaskArea::paintContext() const
     c.rowFont = CTaskElementsPainter::rowFont(m_settings);
     c.smallFont = CTaskElementsPainter::smallFont(m_settings);
     return c;
+}
+
+int CTaskArea::paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y,
+                             bool even, bool draw) const
+{
+    return CTaskLinePainter(paintContext()).paint(canvas, clientWidth, task, x, y, even, draw);
 }
 
 ObjectId CTaskArea::readSelection()

@@ -51,6 +51,10 @@ public:
     const CCategoryTable &categories() const { return m_categories; }
     // Painting context for rows and task lines (today from the clock).
     CTaskElementsPainter::Context paintContext() const;
+    // The schedule's task line with this area's settings, categories and links (today from
+    // the clock); returns the line height. Signature of the Dates and Day views' line painter.
+    int paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y,
+                      bool even, bool draw) const;
     QSet<ObjectId> &linkedItems() { return m_linked; }
     void setCategoryPicture(CTaskElementsPainter::CategoryPicture picture) { m_categoryPicture = std::move(picture); }
 

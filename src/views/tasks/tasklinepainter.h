@@ -16,6 +16,13 @@ public:
     int paint(ICanvas &canvas, const CTaskItem &task, int x, int y, int clientLeft, int clientRight,
               bool even, bool draw = true) const;
 
+    // The same for a client from 0 to clientWidth (the Dates and Day views' form).
+    int paint(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y, bool even,
+              bool draw) const
+    {
+        return paint(canvas, task, x, y, 0, clientWidth, even, draw);
+    }
+
     int lineHeight(ICanvas &canvas) const;
     // The short date of DATEFRMT: 0 "dd/mm", 1 "m/d", 2 "mm-dd", 3 "dd.mm".
     static QString shortDate(const QDate &date, int dateFormat);
