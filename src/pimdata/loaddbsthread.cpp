@@ -3,20 +3,23 @@
 
 #include "pimdata/pimnotifications.h"
 
-#include <QDeadlineTimer>
+#include <chrono>
 
-CLoadDBsThread::CLoadDBsThread(int firstArea, QObject *parent) : QThread(parent), m_firstArea(firstArea)
+CLoadDBsThread::CLoadDBsThread(int firstArea, QObject *parent) : QObject(parent), m_firstArea(firstArea)
 {
+    m_poll.setInterval(5);
+    connect(&m_poll, &QTimer::timeout, this, &CLoadDBsThread::deliver);
 }
 
 CLoadDBsThread::~CLoadDBsThread()
 {
-    wait();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void CLoadDBsThread::setStep(LoadStep kind, Step step)
 {
-    Q_ASSERT(!isRunning());
+    Q_ASSERT(!m_started);
     m_steps.insert(int(kind), std::move(step));
 }
 
@@ -63,9 +66,13 @@ QList<LoadStep> CLoadDBsThread::secondPart(int area)
 
 void CLoadDBsThread::begin()
 {
+    if (m_started)
+        return;
+    m_started = true;
     if (m_notifications)
         m_notifications->setHeld(true);
-    start();
+    m_worker = std::thread([this] { run(); });
+    m_poll.start();
 }
 
 QList<CLoadDBsThread::HandOver> CLoadDBsThread::runSteps(const QList<LoadStep> &kinds, CLoadContext &context)
@@ -87,31 +94,31 @@ void CLoadDBsThread::run()
     context.firstArea = m_firstArea;
     QList<HandOver> first = runSteps(firstPart(m_firstArea), context);
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         m_firstHandOvers = std::move(first);
         m_firstReady = true;
     }
-    QMetaObject::invokeMethod(this, &CLoadDBsThread::deliver, Qt::QueuedConnection);
+    m_partReady.notify_all();
 
     QList<HandOver> rest = runSteps(secondPart(m_firstArea), context);
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         m_restHandOvers = std::move(rest);
         m_restReady = true;
     }
-    QMetaObject::invokeMethod(this, &CLoadDBsThread::deliver, Qt::QueuedConnection);
+    m_partReady.notify_all();
 }
 
 void CLoadDBsThread::deliver()
 {
-    // Runs on the thread this object lives on; whoever comes first (the queued call or a
-    // wait for data-ready) hands over, exactly once per part.
+    // Runs on the thread this object lives on; whoever comes first (the poll or a wait for
+    // data-ready) hands over, exactly once per part.
     QList<HandOver> first;
     QList<HandOver> rest;
     bool firstNow = false;
     bool restNow = false;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         if (m_firstReady && !m_firstDelivered) {
             first = std::move(m_firstHandOvers);
             m_firstDelivered = firstNow = true;
@@ -127,6 +134,9 @@ void CLoadDBsThread::deliver()
         emit areaDataLoaded();
     }
     if (restNow) {
+        m_poll.stop();
+        if (m_worker.joinable())
+            m_worker.join(); // it has nothing left to do
         for (const HandOver &h : std::as_const(rest))
             h();
         if (m_notifications)
@@ -139,7 +149,12 @@ bool CLoadDBsThread::waitForDataReady(int ms)
 {
     if (m_dataReady)
         return true;
-    if (wait(QDeadlineTimer(ms)))
-        deliver();
+    if (!m_started)
+        return false;
+    {
+        std::unique_lock lock(m_mutex);
+        m_partReady.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_restReady; });
+    }
+    deliver();
     return m_dataReady;
 }

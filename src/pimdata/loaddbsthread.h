@@ -4,15 +4,20 @@
 // take the result into the view: after the first area's steps (then areaDataLoaded, 0x4D6) and
 // after the rest (then allDataLoaded, 0x4D7). The view's live data are never written by the
 // loader thread. States: created -> running -> first part handed over -> all handed over.
+// The worker is a plain std::thread and the hand-over goes through a std::mutex, polled by a
+// timer of the user-interface thread, so that every hand-over edge is visible to race checkers.
 #pragma once
 
 #include "sidefiles/categorytable.h"
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
-#include <QThread>
+#include <QObject>
+#include <QTimer>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class CPimNotifications;
 
@@ -39,7 +44,7 @@ struct CLoadContext
     CCategoryTable categories;
 };
 
-class CLoadDBsThread : public QThread
+class CLoadDBsThread : public QObject
 {
     Q_OBJECT
 public:
@@ -54,6 +59,7 @@ public:
 
     // firstArea: 0 schedule, 1 tasks, 2 contacts, 3 notes, 4 journal.
     explicit CLoadDBsThread(int firstArea, QObject *parent = nullptr);
+    // Waits for the worker to end (its results are then dropped unless handed over).
     ~CLoadDBsThread() override;
 
     int firstArea() const { return m_firstArea; }
@@ -69,6 +75,9 @@ public:
     // Starts the loader (the start message). Open the store's databases first
     // (CPimStoreAccess::openStoreDatabases) so that the steps never wait for this thread.
     void begin();
+    bool started() const { return m_started; }
+    // How often the user-interface thread looks for finished parts (default 5 ms).
+    void setPollInterval(int ms) { m_poll.setInterval(ms); }
     // The data-ready event: true once everything is handed over. Waits up to `ms` for the
     // loader to end and, if it did, hands its results over at once (user-interface thread).
     bool waitForDataReady(int ms);
@@ -78,10 +87,8 @@ signals:
     void areaDataLoaded(); // 0x4D6
     void allDataLoaded();  // 0x4D7
 
-protected:
-    void run() override;
-
 private:
+    void run();
     void deliver();
     QList<HandOver> runSteps(const QList<LoadStep> &kinds, CLoadContext &context);
 
@@ -89,7 +96,12 @@ private:
     QHash<int, Step> m_steps; // by LoadStep; set before begin()
     CPimNotifications *m_notifications = nullptr;
 
-    QMutex m_mutex; // guards the two lists and the ready flags below
+    std::thread m_worker;
+    QTimer m_poll;
+    bool m_started = false;
+
+    std::mutex m_mutex; // guards the two lists and the ready flags below
+    std::condition_variable m_partReady;
     QList<HandOver> m_firstHandOvers;
     QList<HandOver> m_restHandOvers;
     bool m_firstReady = false;

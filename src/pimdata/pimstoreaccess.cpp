@@ -4,7 +4,6 @@
 #include "platform/ui.h"
 #include "sidefiles/categorytable.h"
 
-#include <QThread>
 
 CPimSession::CPimSession(IPimApplicationFactory &factory) : m_app(factory.create())
 {
@@ -27,7 +26,7 @@ void CPimSession::close()
 CPimStoreAccess::CPimStoreAccess(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel,
                                  IUi &ui, IStoreNotificationReceiver *receiver)
     : m_databases(databases), m_objectModel(objectModel), m_ui(ui), m_receiver(receiver),
-      m_owner(std::make_unique<QObject>())
+      m_owner(std::make_unique<QObject>()), m_ownerThread(std::this_thread::get_id())
 {
 }
 
@@ -45,7 +44,7 @@ IRecordDatabase *CPimStoreAccess::database(const QString &name, bool *wasOpen)
     m_used.insert(name);
     if (m_opened.count(name) == 0) {
         // Notifications come to the thread that opened the database: always the owner's.
-        if (QThread::currentThread() == m_owner->thread())
+        if (std::this_thread::get_id() == m_ownerThread)
             openOnOwnerThread(name);
         else
             QMetaObject::invokeMethod(m_owner.get(), [this, name] { openOnOwnerThread(name); },
@@ -56,7 +55,7 @@ IRecordDatabase *CPimStoreAccess::database(const QString &name, bool *wasOpen)
 
 void CPimStoreAccess::openStoreDatabases()
 {
-    Q_ASSERT(QThread::currentThread() == m_owner->thread());
+    Q_ASSERT(std::this_thread::get_id() == m_ownerThread);
     for (const QString &name : {StoreDb::Appointments, StoreDb::Tasks, StoreDb::Contacts, StoreDb::Categories}) {
         if (m_opened.count(name) == 0)
             openOnOwnerThread(name);
@@ -78,7 +77,7 @@ void CPimStoreAccess::readCategoryDatabase(CCategoryTable *table)
 
 void CPimStoreAccess::message(const QString &text)
 {
-    if (QThread::currentThread() == m_owner->thread())
+    if (std::this_thread::get_id() == m_ownerThread)
         m_ui.message(text);
     else
         QMetaObject::invokeMethod(m_owner.get(), [this, text] { m_ui.message(text); }, Qt::QueuedConnection);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QPointer>
 #include <memory>
+#include <thread>
 
 class IUi;
 class CCategoryTable;
@@ -91,6 +92,7 @@ private:
     IUi &m_ui;
     IStoreNotificationReceiver *m_receiver;
     std::unique_ptr<QObject> m_owner; // lives on the constructing thread
+    std::thread::id m_ownerThread;
     std::map<QString, std::unique_ptr<IRecordDatabase>> m_opened; // null: the invalid handle
     QSet<QString> m_used; // databases a reader has asked for
     bool m_suppress = false;

@@ -27,7 +27,7 @@ public:
     }
     ObjectId readRecord(const QList<PropTag> &tags, QList<CPropValue> *values) override
     {
-        if (QThread::currentThread() != m_s.home)
+        if (std::this_thread::get_id() != m_s.home)
             ++m_s.readsOffThread;
         values->clear();
         if (m_pos >= size())

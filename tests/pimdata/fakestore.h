@@ -9,7 +9,7 @@
 #include "platform/scriptedui.h"
 
 #include <QList>
-#include <QThread>
+#include <thread>
 #include <QStringList>
 #include <atomic>
 #include <memory>
@@ -59,7 +59,7 @@ public:
     std::atomic<int> readsOffThread{0};
     IStoreNotificationReceiver *receiver = nullptr;
     ObjectId nextOid = 1000;
-    QThread *home = QThread::currentThread();
+    std::thread::id home = std::this_thread::get_id();
 
     std::unique_ptr<IRecordDatabase> open(const QString &name, PropTag sortProperty,
                                           IStoreNotificationReceiver *receiver) override;

@@ -9,7 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
+#include <mutex>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,15 +37,15 @@ TEST(Loader, StepOrderByFirstArea)
 TEST(Loader, HandsOverOnTheUiThreadInOrder)
 {
     QStringList events; // written only on the user-interface thread
-    QMutex ranMutex;
+    std::mutex ranMutex;
     QList<LS> ran;
     CLoadDBsThread loader(1);
     for (LS kind : {LS::Categories, LS::Tasks, LS::MasterTasks, LS::Appointments, LS::Journal}) {
         loader.setStep(kind, [&, kind](CLoadContext &) -> CLoadDBsThread::HandOver {
-            QMutexLocker lock(&ranMutex);
+            std::lock_guard lock(ranMutex);
             ran.append(kind);
-            return [&events, kind, ui = QThread::currentThread()] {
-                events << QStringLiteral("take %1%2").arg(int(kind)).arg(QThread::currentThread() == ui ? " on loader" : "");
+            return [&events, kind, loaderThread = std::this_thread::get_id()] {
+                events << QStringLiteral("take %1%2").arg(int(kind)).arg(std::this_thread::get_id() == loaderThread ? " on loader" : "");
             };
         });
     }
@@ -120,6 +120,7 @@ TEST(Loader, LoadsCategoriesAndAppointmentsIntoTheView)
     QObject::connect(&notifications, &CPimNotifications::reloadAppointments, [&] { ++reloads; });
     QObject::connect(&loader, &CLoadDBsThread::allDataLoaded, [&] { reloadsAt4D7 = reloads; });
 
+    access.openStoreDatabases();
     loader.begin();
     QElapsedTimer t;
     t.start();
