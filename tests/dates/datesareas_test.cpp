@@ -1,0 +1,64 @@
+// The Dates and Day views hosted by the view core: registration, state kept in the core, and
+// the settings read from the store.
+#include "datesfixture.h"
+#include "platform/memoryprofilestore.h"
+#include "platform/scriptedui.h"
+#include "views/dates/datesareas.h"
+#include "views/viewcommands.h"
+#include "views/viewcore.h"
+#include "views/viewhost.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class CQuietViewHost : public IViewHost
+{
+public:
+    void repaintNow() override {}
+    void setScrollRange(int, int) override {}
+    QSize screenSize() const override { return QSize(240, 320); }
+};
+} // namespace
+
+TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
+{
+    CFixedClock clock(QDateTime(QDate(2004, 1, 7), QTime(9, 0)));
+    CMemoryProfileStore store;
+    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 0);
+    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    CScriptedUi ui;
+    CQuietViewHost viewHost;
+    CViewCore core(clock, store, ui, viewHost);
+    core.firstUpdate();
+    CFakeDatesSource source;
+    CFakeDatesHost host;
+    CDatesAreas areas(core, clock, source, host);
+    areas.registerWith(core);
+    EXPECT_FALSE(areas.options().skipEmpty);
+
+    core.switchArea(0);
+    core.setScheduleView(3);
+    EXPECT_EQ(core.currentPainter(), &areas.datesView());
+    core.setScheduleView(4);
+    EXPECT_EQ(core.currentPainter(), &areas.dayView());
+
+    // The Sunday button moves the core's day date; Go to Day View keeps the view to return to.
+    core.setScheduleView(3);
+    EXPECT_TRUE(areas.datesView().command(ViewCommand::DayBarSunday));
+    EXPECT_EQ(core.dayDate(), QDate(2004, 1, 4));
+    EXPECT_TRUE(areas.datesView().command(ViewCommand::GoToDayView));
+    EXPECT_EQ(core.scheduleView(), 4);
+    EXPECT_EQ(core.previousScheduleView(), 3);
+
+    // A tap selects into the core's selection, the identifier standing for the item.
+    source.add(12, QDateTime(QDate(2004, 1, 4), QTime(10, 0)), 60, QStringLiteral("Brunch"));
+    areas.dayView().pictureHeight(240);
+    areas.dayView().tap(QPoint(120, 32));
+    EXPECT_EQ(core.selection().item, 12);
+    EXPECT_EQ(core.selection().kind, 0);
+
+    // A full refresh reads the settings again.
+    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 1);
+    areas.dayView().pictureDropped(5);
+    EXPECT_TRUE(areas.options().skipEmpty);
+}
