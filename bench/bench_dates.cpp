@@ -27,10 +27,10 @@ class CBenchSource : public IDatesSource
 public:
     const QList<CApptRecord> &appointments() const override { return appts; }
     const QList<CApptSpanRecord> &spans() const override { return spanList; }
-    bool readSpanning(int index, CApptRecord *record) const override
+    SpanRead readSpanning(int index, CApptRecord *record) const override
     {
         *record = appts.at(spanIndex.at(index));
-        return true;
+        return SpanRead::Read;
     }
     const CDateItemArray &dateItems() const override { return items; }
     const QList<CTaskItem> &tasks() const override { return taskList; }

@@ -19,17 +19,17 @@ class CFakeDatesSource : public IDatesSource
 public:
     const QList<CApptRecord> &appointments() const override { return appts; }
     const QList<CApptSpanRecord> &spans() const override { return spanList; }
-    bool readSpanning(int index, CApptRecord *record) const override
+    SpanRead readSpanning(int index, CApptRecord *record) const override
     {
         if (index < 0 || index >= spanIds.size())
-            return false;
+            return SpanRead::Failed;
         for (const CApptRecord &r : appts) {
             if (r.m_oid == spanIds.at(index)) {
                 *record = r;
-                return true;
+                return SpanRead::Read;
             }
         }
-        return false;
+        return SpanRead::Missing;
     }
     const CDateItemArray &dateItems() const override { return items; }
     const QList<CTaskItem> &tasks() const override { return taskList; }

@@ -161,6 +161,13 @@ TEST(ApptLine, NightAppointmentShowsOnBothDays)
     span = pictureAt(f.canvas, QPoint(8 + 12, y + 3));
     ASSERT_NE(span, nullptr);
     EXPECT_EQ(span->bounds, QRect(66, 0, 11, 8));
+
+    // An entry the store no longer holds is passed over; the entries after it still show.
+    f.source.spanList.prepend(CApptSpanRecord(QDateTime(kMon, QTime(20, 0)), 300));
+    f.source.spanIds.prepend(999);
+    f.canvas.clearOps();
+    view.paint(f.canvas, 240);
+    EXPECT_EQ(countTexts(f.canvas, QStringLiteral("Night shift")), 1);
 }
 
 TEST(ApptLine, PastAppointmentsAreGreyedAndOthersColoured)

@@ -19,9 +19,10 @@ public:
 
     virtual const QList<CApptRecord> &appointments() const = 0; // sorted by start
     virtual const QList<CApptSpanRecord> &spans() const = 0;     // appointments ending on a later day
-    // Reads the appointment behind entry `index` of spans() from the store; false when it
-    // cannot be read.
-    virtual bool readSpanning(int index, CApptRecord *record) const = 0;
+    // Reading the appointment behind an entry of spans(): read; not held by the store any more
+    // (the entry is passed over); or the read failed (the scan of the spanning list ends).
+    enum class SpanRead { Read, Missing, Failed };
+    virtual SpanRead readSpanning(int index, CApptRecord *record) const = 0;
     virtual const CDateItemArray &dateItems() const = 0;
     virtual const QList<CTaskItem> &tasks() const = 0;
 

@@ -169,9 +169,10 @@ bool CDayBlock::Pass::reachingIn()
         if (!mayReachInto(span, m_date) || span.startsOn(m_date) || !span.occursOn(m_date))
             continue;
         CApptRecord record;
-        if (!m_ctx.source.readSpanning(int(i), &record))
+        const IDatesSource::SpanRead read = m_ctx.source.readSpanning(int(i), &record);
+        if (read == IDatesSource::SpanRead::Failed)
             break;
-        if (!accepts(record))
+        if (read == IDatesSource::SpanRead::Missing || !accepts(record))
             continue;
         if (!appointmentLine(record, 4))
             return false;

@@ -5,11 +5,14 @@
 
 #include "views/dates/datessource.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <functional>
 
 class CApptStore;
 class CCategoryTable;
+class CPimStoreAccess;
 
 class CStoreDatesSource : public IDatesSource
 {
@@ -21,8 +24,10 @@ public:
     const QList<CApptRecord> &appointments() const override;
     const QList<CApptSpanRecord> &spans() const override;
     // The spanning entry's appointment, looked up in the loaded lists by its start and
-    // duration (the spanning list keeps no identifier); false when none of them holds it.
-    bool readSpanning(int index, CApptRecord *record) const override;
+    // duration (the spanning list keeps no identifier); failing that, read from the
+    // appointments database when the store access is given.
+    SpanRead readSpanning(int index, CApptRecord *record) const override;
+    void setStoreAccess(CPimStoreAccess *access) { m_access = access; }
     const CDateItemArray &dateItems() const override { return m_dateItems; }
     const QList<CTaskItem> &tasks() const override { return m_tasks; }
     bool acceptsAppointment(const CApptRecord &record) const override;
@@ -39,7 +44,17 @@ public:
     const QSet<ObjectId> *m_linked = nullptr;
 
 private:
+    // Identifier of the spanning record with that start and duration, from one pass over the
+    // database kept until the spanning list changes; kNoObject when there is none, -2 when
+    // the database cannot be read.
+    ObjectId spanningOid(const CApptSpanRecord &span) const;
+    SpanRead readFromDatabase(ObjectId oid, CApptRecord *record) const;
+
     const CApptStore &m_appointments;
+    CPimStoreAccess *m_access = nullptr;
+    mutable QHash<QPair<qint64, int>, ObjectId> m_spanOids;
+    mutable size_t m_spanSignature = 0;
+    mutable bool m_spanOidsRead = false;
     const CCategoryTable &m_categories;
     const CDateItemArray &m_dateItems;
     const QList<CTaskItem> &m_tasks;
