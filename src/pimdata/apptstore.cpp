@@ -286,7 +286,8 @@ void CApptStore::loadMonth(int year, int month, bool force)
     if (!session)
         return;
     const QString text = restriction(monthLowerBound(year, month), monthUpperBound(year, month));
-    readRestricted(*session.app(), text, &m_lists.m_months.list(index));
+    if (std::unique_ptr<IPimItems> items = restrictedItems(*session.app(), text))
+        readItems(*items, &m_lists.m_months.list(index));
 }
 
 void CApptStore::loadDatedRange(QDate anchor, bool force)
@@ -296,39 +297,42 @@ void CApptStore::loadDatedRange(QDate anchor, bool force)
         && anchor.day() == m_lists.m_anchorDay)
         return;
     m_lists.m_all.clear();
+    m_lists.clearAnchor(); // the list no longer holds the last anchor's load
     m_access.database(StoreDb::Appointments);
     CPimSession session(m_access.objectModel());
     if (!session)
         return;
     const QString text = restriction(anchor, anchor.addDays(m_options.viewAhead));
+    std::unique_ptr<IPimItems> items = restrictedItems(*session.app(), text);
+    if (!items)
+        return;
     m_lists.m_anchorYear = anchor.year();
     m_lists.m_anchorMonth = anchor.month();
     m_lists.m_anchorDay = anchor.day();
-    readRestricted(*session.app(), text, &m_lists.m_all);
+    readItems(*items, &m_lists.m_all);
 }
 
-void CApptStore::readRestricted(IPimApplication &app, const QString &restrictionText, QList<CApptRecord> *out)
+std::unique_ptr<IPimItems> CApptStore::restrictedItems(IPimApplication &app, const QString &restrictionText)
 {
-    std::unique_ptr<IPimItems> restricted;
-    {
-        std::unique_ptr<IPimFolder> folder = app.defaultFolder(StoreFolder::Calendar);
-        if (!folder)
-            return;
-        std::unique_ptr<IPimItems> items = folder->items();
-        if (!items)
-            return;
-        if (m_options.showRecurring)
-            items->setIncludeRecurrences(true);
-        restricted = items->restrict(restrictionText);
-        if (!restricted)
-            return;
-    }
-    const int count = restricted->count();
+    std::unique_ptr<IPimFolder> folder = app.defaultFolder(StoreFolder::Calendar);
+    if (!folder)
+        return nullptr;
+    std::unique_ptr<IPimItems> items = folder->items();
+    if (!items)
+        return nullptr;
+    if (m_options.showRecurring)
+        items->setIncludeRecurrences(true);
+    return items->restrict(restrictionText);
+}
+
+void CApptStore::readItems(IPimItems &restricted, QList<CApptRecord> *out)
+{
+    const int count = restricted.count();
     out->reserve(out->size() + count);
     ObjectId previousOid = kNoObject;
     QDateTime previousStart;
     for (int i = 1; i <= count; ++i) {
-        std::unique_ptr<IPimItem> item = restricted->item(i);
+        std::unique_ptr<IPimItem> item = restricted.item(i);
         if (!item)
             break;
         CApptRecord r;

@@ -86,8 +86,11 @@ private:
     IRecordDatabase *openForRead();
     QString restriction(QDate from, QDate to);
     QString formatBound(QDate date);
-    // Restricted items of the calendar folder into the current list; false when a step failed.
-    void readRestricted(IPimApplication &app, const QString &restriction, QList<CApptRecord> *out);
+    // The calendar folder's items under the restriction (with recurrence instances when
+    // SHOWRECURRING asks); null when a step fails.
+    std::unique_ptr<IPimItems> restrictedItems(IPimApplication &app, const QString &restriction);
+    // Reads the items into `out`, dropping duplicate instances; a failed fetch ends the loop.
+    void readItems(IPimItems &items, QList<CApptRecord> *out);
     QDate today() const;
 
     CPimStoreAccess &m_access;

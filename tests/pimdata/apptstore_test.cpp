@@ -112,6 +112,13 @@ TEST_F(ApptStoreTest, DatedRangeIsHalfOpenAndAnchored)
     store.loadDatedRange(QDate(2026, 3, 12), true);
     EXPECT_EQ(fs.restrictions.last(), QStringLiteral("[Start] >= \"2026-03-12\" AND [Start] < \"2026-06-10\""));
     EXPECT_EQ(subjects().size(), 3);
+
+    // A restriction the store refuses leaves the list empty and the anchor unset, so the
+    // next visit tries again.
+    store.setDateFormatter([](QDate) { return CDateText{QStringLiteral("soon"), 0}; });
+    store.loadDatedRange(QDate(2026, 3, 13), false);
+    EXPECT_TRUE(subjects().isEmpty());
+    EXPECT_EQ(store.lists().m_anchorDay, -1);
 }
 
 TEST_F(ApptStoreTest, DuplicateInstancesAreDropped)

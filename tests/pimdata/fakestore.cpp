@@ -166,6 +166,8 @@ public:
             return nullptr;
         const QDate from = QDate::fromString(parts[1], Qt::ISODate);
         const QDate to = QDate::fromString(parts[3], Qt::ISODate);
+        if (!from.isValid() || !to.isValid())
+            return nullptr; // a restriction the store does not understand
         QList<FakeAppt> in;
         for (const FakeAppt &a : std::as_const(m_s.appts)) {
             if (a.start >= QDateTime(from, QTime(0, 0)) && a.start < QDateTime(to, QTime(0, 0)))
