@@ -9,13 +9,21 @@
 #include "platform/qt/imageloader.h"
 #include "platform/qt/paintercanvas.h"
 #include "platform/qt/settingsprofilestore.h"
+#include "platform/sqlite/sqlitestore.h"
+#include "platform/store/storepaths.h"
+#include "platform/ui/itemdialogs.h"
 #include "platform/ui/qtui.h"
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
 #include "views/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
+#include "views/viewdata.h"
 #include "views/viewpictures.h"
+#include "views/dates/ui/quickapptdialog.h"
+#include "views/dates/ui/topdatedialog.h"
+#include "views/tasks/ui/taskviews.h"
+#include "views/ui/tasksviewarea.h"
 #include "views/ui/optionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
@@ -94,8 +102,12 @@ CKorvPIMView::CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget
 
 CKorvPIMView::~CKorvPIMView()
 {
-    if (m_loader)
-        m_loader->wait();
+    // The loader's steps read into the view's data: its worker ends before the data go.
+    delete m_loader;
+    m_loader = nullptr;
+    m_tasksArea.reset();
+    delete m_taskViews;
+    m_taskViews = nullptr;
 }
 
 void CKorvPIMView::construct()
@@ -142,9 +154,37 @@ void CKorvPIMView::initialise(int startArea)
     m_core->firstUpdate();
     if (startArea >= 0)
         m_core->setStartArea(startArea);
+    assemble();
     m_host->setScrollRange(100, 100);
     startLoader();
     m_ui->setWaitCursor(false);
+}
+
+QString CKorvPIMView::storePath() const
+{
+    if (!m_storePath.isEmpty())
+        return m_storePath;
+    const QString fromEnvironment = qEnvironmentVariable("KORVPIM_DB");
+    return fromEnvironment.isEmpty() ? StorePaths::defaultStore() : fromEnvironment;
+}
+
+void CKorvPIMView::assemble()
+{
+    m_data = std::make_unique<CViewData>(*m_core, *m_clock, *m_ui, storePath());
+    if (CSqliteStore *store = m_data->sqliteStore()) {
+        m_itemDialogs = std::make_unique<CItemDialogs>(this);
+        store->setItemDialogs(m_itemDialogs.get());
+    }
+    CDatesStoreHost &dates = m_data->datesHost();
+    dates.dateDialog = [this](QDate *date) { return CTopDateDialog::choose(this, date); };
+    dates.quickEntryDialog = [this](CApptRecord *record) { return CQuickApptDialog::run(this, record); };
+    m_data->registerWith(*m_core);
+
+    m_taskViews = new CTaskViews(m_data->tasks(), viewport());
+    m_taskViews->hide();
+    m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews);
+    m_tasksArea->placeIn(viewport()->rect());
+    m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
 }
 
 // The one place where the start-up loader is made and started. Features install their load
@@ -155,6 +195,7 @@ void CKorvPIMView::startLoader()
     m_loader = new CLoadDBsThread(m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area(), this);
     connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
     connect(m_loader, &CLoadDBsThread::allDataLoaded, this, &CKorvPIMView::onAllDataLoaded);
+    m_data->installLoadSteps(*m_loader);
     emit loaderCreated(m_loader);
     m_loader->begin();
 }
@@ -269,6 +310,8 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
     const QSize client = viewport()->size();
     if (client != m_lastClient) {
         m_lastClient = client;
+        if (m_tasksArea)
+            m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
         m_core->clientResized();
     }
     m_core->resized();

@@ -13,6 +13,10 @@
 #include <optional>
 
 class CImageViewBuffer;
+class CItemDialogs;
+class CTaskViews;
+class CTasksViewArea;
+class CViewData;
 class CLoadDBsThread;
 class CLoadingScreen;
 class COptionsSheet;
@@ -31,6 +35,15 @@ public:
     // With the services given (they must outlive the view).
     CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget *parent = nullptr);
     ~CKorvPIMView() override;
+
+    // The store file the view opens at its first update. Without a call: the KORVPIM_DB
+    // environment variable when set, else the data folder's pim.db.
+    void setStorePath(const QString &path) { m_storePath = path; }
+    QString storePath() const;
+    // The store and the data on show (null before the first update).
+    CViewData *data() const { return m_data.get(); }
+    // The Task List and Task Tree controls over the client (null before the first update).
+    CTaskViews *taskViews() const { return m_taskViews; }
 
     int currentArea() const;
     // Called by the frame after it changed the tab.
@@ -91,6 +104,8 @@ private:
     void construct();
     // The first update; startArea (0 and up) replaces the stored area before the loader starts.
     void initialise(int startArea);
+    // The store, its data, the areas and their controls, registered with the view core.
+    void assemble();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
@@ -108,6 +123,11 @@ private:
     std::unique_ptr<CImageViewBuffer> m_buffer;
     std::unique_ptr<CViewCore> m_core;
     std::unique_ptr<CHost> m_host;
+    QString m_storePath;
+    std::unique_ptr<CViewData> m_data;
+    std::unique_ptr<CItemDialogs> m_itemDialogs;
+    CTaskViews *m_taskViews = nullptr; // child of the viewport
+    std::unique_ptr<CTasksViewArea> m_tasksArea;
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;

@@ -1,0 +1,25 @@
+// CLoaderUi: the dialogs as readers on the loader thread may use them. Messages are shown by
+// the store access's owner thread (the user-interface thread), not waited for; questions and
+// file dialogs are never asked from there and answer "no" and "none".
+#pragma once
+
+#include "platform/ui.h"
+
+class CPimStoreAccess;
+
+class CLoaderUi : public IUi
+{
+public:
+    explicit CLoaderUi(CPimStoreAccess &access) : m_access(access) {}
+
+    void message(const QString &text, const QString &caption = QString()) override;
+    bool askYesNo(const QString &, const QString & = QString()) override { return false; }
+    QString openFileName(const QString &, const QString &) override { return QString(); }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return QString(); }
+    void setWaitCursor(bool) override {}
+    bool openUrl(const QString &) override { return false; }
+    bool startProcess(const QString &, const QStringList &) override { return false; }
+
+private:
+    CPimStoreAccess &m_access;
+};

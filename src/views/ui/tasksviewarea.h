@@ -1,0 +1,30 @@
+// CTasksViewArea: the Tasks area as the view core sees it. Its picture is the Task List or
+// Task Tree control (CTaskViews) laid over the view's client, so while it is shown the view's
+// own picture is suppressed. Item commands act on the selected task through the task commands.
+#pragma once
+
+#include "views/viewarea.h"
+
+#include <QRect>
+
+class CTaskArea;
+class CTaskViews;
+class CViewCore;
+
+class CTasksViewArea : public IViewArea
+{
+public:
+    CTasksViewArea(CViewCore &core, CTaskArea &area, CTaskViews &views) : m_core(core), m_area(area), m_views(views) {}
+
+    int pictureHeight(int) override { return 0; }
+    void paint(ICanvas &, int) override {}
+    bool command(int id) override;
+    void setShown(bool shown) override;
+    // The view's client changed: the controls follow it.
+    void placeIn(const QRect &client);
+
+private:
+    CViewCore &m_core;
+    CTaskArea &m_area;
+    CTaskViews &m_views;
+};
