@@ -3,6 +3,7 @@
 #include "pimdata/apptstore.h"
 #include "pimdata/loaddbsthread.h"
 #include "pimdata/loadsteps.h"
+#include "pimdata/pimdata.h"
 #include "pimdata/pimnotifications.h"
 #include "platform/clock.h"
 #include "platform/scriptedui.h"
@@ -113,25 +114,19 @@ TEST_F(SqliteStoreTest, BothRoadsGiveTheSameItems)
 
 TEST_F(SqliteStoreTest, LoaderThenChangeFromAnotherConnection)
 {
-    CPimStoreAccess access(*store, *store, ui);
-    CPimNotifications notifications(access, [] { return 0; });
-    access.setNotificationReceiver(&notifications);
-    CCategoryTable categories;
-    CApptStore appts(access, categories, clock);
-    appts.options().monthDate = QDate(2026, 3, 12);
-    QObject::connect(&notifications, &CPimNotifications::reloadAppointments, [&] { appts.reloadAppointments(true); });
+    CPimData data(*store, *store, ui, clock, [] { return 0; });
+    const CApptStore &appts = data.appointments();
+    data.appointments().options().monthDate = QDate(2026, 3, 12);
+    int scheduleRefreshes = 0;
+    QObject::connect(&data.notifications(), &CPimNotifications::refresh, [&](int scope) { scheduleRefreshes += scope == 0; });
 
-    CLoadDBsThread loader(0);
-    loader.setStep(LoadStep::Categories, CLoadSteps::categories(access, categories));
-    loader.setStep(LoadStep::Appointments, CLoadSteps::appointments(access, clock, appts));
-    loader.holdNotifications(&notifications);
-    access.openStoreDatabases();
-    loader.begin();
+    std::unique_ptr<CLoadDBsThread> loader = data.makeLoader(0);
+    loader->begin();
     bool ready = false;
     for (int i = 0; i < 50 && !ready; ++i)
-        ready = loader.waitForDataReady(200);
+        ready = loader->waitForDataReady(200);
     ASSERT_TRUE(ready);
-    EXPECT_EQ(categories.count(), 3);
+    EXPECT_EQ(data.categories().count(), 3);
     EXPECT_EQ(appts.current().size(), 5);
 
     // Another program adds an appointment: the notification reloads the month.
@@ -144,6 +139,8 @@ TEST_F(SqliteStoreTest, LoaderThenChangeFromAnotherConnection)
     while (appts.current().size() < 6 && t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(appts.current().size(), 6);
+    EXPECT_EQ(scheduleRefreshes, 1);
+    EXPECT_EQ(data.categories().count(), 3);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+// CPimData: the view's store state in one place, wired and ready: store access (databases,
+// suppress flag, selection), the category table, the appointment lists, the change
+// notifications and the appointment commands, plus the start-up loader with this folder's
+// steps installed. The view owns one and connects its refreshes and the other areas' reloads.
+#pragma once
+
+#include "pimdata/apptcommands.h"
+#include "pimdata/apptstore.h"
+#include "pimdata/loaddbsthread.h"
+#include "pimdata/pimnotifications.h"
+#include "pimdata/pimstoreaccess.h"
+#include "sidefiles/categorytable.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class CPimData : public QObject
+{
+    Q_OBJECT
+public:
+    // `currentArea` gives the view's area (0 schedule, 1 tasks, 2 contacts, 3 notes, 4 journal).
+    CPimData(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel, IUi &ui, const IClock &clock,
+             std::function<int()> currentArea, QObject *parent = nullptr);
+    ~CPimData() override;
+
+    CPimStoreAccess &access() { return m_access; }
+    CCategoryTable &categories() { return m_categories; }
+    CApptStore &appointments() { return m_appointments; }
+    CPimNotifications &notifications() { return m_notifications; }
+    CApptCommands &commands() { return m_commands; }
+
+    // Opens the store's databases and makes the loader for the first area with the category
+    // and appointment steps installed and the notifications held until it ends. Add the other
+    // steps (tasks, contacts, side files), connect its signals, then call begin().
+    std::unique_ptr<CLoadDBsThread> makeLoader(int firstArea);
+
+    // What a category notification or an editor's close does to the category table; by default
+    // the category database is read again. The side files replace it with save-and-reload.
+    void setCategoryReload(std::function<void()> reload) { m_categoryReload = std::move(reload); }
+    void reloadCategoryTable();
+
+private:
+    const IClock &m_clock;
+    CPimStoreAccess m_access;
+    CCategoryTable m_categories;
+    CApptStore m_appointments;
+    CPimNotifications m_notifications;
+    CApptCommands m_commands;
+    std::function<void()> m_categoryReload;
+};
