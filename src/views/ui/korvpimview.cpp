@@ -22,6 +22,8 @@
 #include "views/viewpictures.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
+#include "views/tasks/taskarea.h"
+#include "views/tasks/ui/taskedittoolbar.h"
 #include "views/tasks/ui/taskviews.h"
 #include "views/ui/tasksviewarea.h"
 #include "views/ui/optionssheet.h"
@@ -184,7 +186,19 @@ void CKorvPIMView::assemble()
     m_taskViews->hide();
     m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews);
     m_tasksArea->placeIn(viewport()->rect());
+    m_tasksArea->coverChanged = [this](bool covered) {
+        const Qt::ScrollBarPolicy policy = covered ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+        setHorizontalScrollBarPolicy(policy);
+        setVerticalScrollBarPolicy(policy);
+    };
     m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
+    // The frame's quick entry bar writes through the tasks area's commands.
+    if (CTaskEditToolBar *bar = window()->findChild<CTaskEditToolBar *>()) {
+        CTaskArea &tasks = m_data->tasks();
+        bar->setCreateTask([&tasks](const QString &subject, int priority) {
+            return tasks.commands().quickEntry(subject, priority);
+        });
+    }
 }
 
 // The one place where the start-up loader is made and started. Features install their load

@@ -6,6 +6,10 @@
 #include "views/viewcommands.h"
 #include "views/viewcore.h"
 
+namespace {
+constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bottom
+} // namespace
+
 bool CTasksViewArea::command(int id)
 {
     CTaskCommands &commands = m_area.commands();
@@ -43,9 +47,13 @@ void CTasksViewArea::setShown(bool shown)
     }
     // The controls cover the client: the view's own picture is not painted under them.
     m_core.setBufferSuppressed(shown);
+    if (coverChanged)
+        coverChanged(shown);
 }
 
 void CTasksViewArea::placeIn(const QRect &client)
 {
-    m_views.placeIn(client);
+    // The controls leave room for a bar of 24 pixels under them; here the quick entry bar is
+    // a bar of the frame, outside the view, so they take the whole client.
+    m_views.placeIn(client.adjusted(0, 0, 0, kQuickBarRoom));
 }

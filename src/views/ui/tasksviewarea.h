@@ -6,6 +6,7 @@
 #include "views/viewarea.h"
 
 #include <QRect>
+#include <functional>
 
 class CTaskArea;
 class CTaskViews;
@@ -22,6 +23,9 @@ public:
     void setShown(bool shown) override;
     // The view's client changed: the controls follow it.
     void placeIn(const QRect &client);
+    // The view hides its own scroll bars while the controls cover it (true) and shows them
+    // again after (false).
+    std::function<void(bool covered)> coverChanged;
 
 private:
     CViewCore &m_core;
