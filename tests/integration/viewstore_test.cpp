@@ -43,6 +43,18 @@ bool addItem(const QString &path, ItemKind kind, const QString &subject, const Q
     return saved;
 }
 
+bool isComplete(const QString &path, ObjectId id)
+{
+    std::unique_ptr<CSqliteStore> store = CSqliteStore::open(path);
+    std::unique_ptr<IPimApplication> app = store ? store->create() : nullptr;
+    if (!app || !app->logOn())
+        return false;
+    std::unique_ptr<IPimItem> item = app->itemFromOid(id);
+    const bool complete = item && item->property(PimProp::Complete).toBool();
+    app->logOff();
+    return complete;
+}
+
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer timer;
@@ -131,6 +143,16 @@ TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
     EXPECT_TRUE(view.taskViews()->isVisible());
     EXPECT_TRUE(view.core().bufferSuppressed()) << "the list covers the view";
     EXPECT_GT(view.data()->tasks().list().rowCount(), 1) << "headers and the task";
+
+    // A tap on the task's check box completes it in the store, seen by another connection.
+    CTaskArea &tasks = view.data()->tasks();
+    int row = 0;
+    while (row < tasks.list().rowCount() && !tasks.list().rows()[row].isItem())
+        ++row;
+    ASSERT_LT(row, tasks.list().rowCount());
+    const ObjectId id = tasks.list().rows()[row].value;
+    tasks.listTap(row, 5);
+    EXPECT_TRUE(isComplete(s.path, id));
 
     view.switchArea(ViewArea::Schedule);
     EXPECT_FALSE(view.taskViews()->isVisible());
