@@ -13,6 +13,7 @@
 #include "views/tasks/ui/pimlistctrl.h"
 #include "views/tasks/ui/taskviews.h"
 #include "views/ui/korvpimview.h"
+#include "views/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/viewdata.h"
 
@@ -153,6 +154,12 @@ TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
     const ObjectId id = tasks.list().rows()[row].value;
     tasks.listTap(row, 5);
     EXPECT_TRUE(isComplete(s.path, id));
+
+    // Sort By reaches the tasks area through the view's command table.
+    const int rowsByPriority = tasks.list().rowCount();
+    view.onCommand(ViewCommand::SortName);
+    EXPECT_EQ(tasks.settings().taskSort, TaskSort::Name);
+    EXPECT_LT(tasks.list().rowCount(), rowsByPriority) << "no priority headers by name";
 
     view.switchArea(ViewArea::Schedule);
     EXPECT_FALSE(view.taskViews()->isVisible());
