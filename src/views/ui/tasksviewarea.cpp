@@ -10,8 +10,30 @@ namespace {
 constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bottom
 } // namespace
 
+// A task selected in a schedule view (its store identifier in the view's selection) becomes
+// the selection of the task controls, on which the task commands act.
+void CTasksViewArea::takeScheduleSelection()
+{
+    if (m_core.area() != ViewArea::Schedule || m_core.selection().kind != SelectedKind::Task)
+        return;
+    const ObjectId id = m_core.selection().item;
+    if (m_area.settings().taskTree) {
+        m_area.setTreeSelection(id);
+        return;
+    }
+    const QList<CPimListRow> &rows = m_area.list().rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        if (rows[row].value == id) {
+            m_area.list().select(row);
+            return;
+        }
+    }
+    m_area.list().clearSelection();
+}
+
 bool CTasksViewArea::command(int id)
 {
+    takeScheduleSelection();
     CTaskCommands &commands = m_area.commands();
     switch (id) {
     case ViewCommand::Add:

@@ -28,6 +28,8 @@ public:
     std::function<void(bool covered)> coverChanged;
 
 private:
+    void takeScheduleSelection();
+
     CViewCore &m_core;
     CTaskArea &m_area;
     CTaskViews &m_views;
