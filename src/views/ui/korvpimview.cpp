@@ -180,6 +180,11 @@ void CKorvPIMView::assemble()
     CDatesStoreHost &dates = m_data->datesHost();
     dates.dateDialog = [this](QDate *date) { return CTopDateDialog::choose(this, date); };
     dates.quickEntryDialog = [this](CApptRecord *record) { return CQuickApptDialog::run(this, record); };
+    // A new schedule view: the frame's bars and menus follow it.
+    dates.frameBars = [this] {
+        emit areaMenusChanged();
+        emit viewMenuChanged();
+    };
     m_data->registerWith(*m_core);
 
     m_taskViews = new CTaskViews(m_data->tasks(), viewport());
