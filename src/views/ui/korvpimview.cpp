@@ -197,6 +197,10 @@ void CKorvPIMView::assemble()
         setVerticalScrollBarPolicy(policy);
     };
     m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
+    dates.viewOtherItem = [this](int kind, ObjectId id) {
+        if (kind == SelectedKind::Task)
+            m_tasksArea->viewTask(id);
+    };
     // The frame's quick entry bar writes through the tasks area's commands.
     if (CTaskEditToolBar *bar = window()->findChild<CTaskEditToolBar *>()) {
         CTaskArea &tasks = m_data->tasks();

@@ -14,9 +14,12 @@ constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bott
 // the selection of the task controls, on which the task commands act.
 void CTasksViewArea::takeScheduleSelection()
 {
-    if (m_core.area() != ViewArea::Schedule || m_core.selection().kind != SelectedKind::Task)
-        return;
-    const ObjectId id = m_core.selection().item;
+    if (m_core.area() == ViewArea::Schedule && m_core.selection().kind == SelectedKind::Task)
+        selectTask(m_core.selection().item);
+}
+
+void CTasksViewArea::selectTask(ObjectId id)
+{
     if (m_area.settings().taskTree) {
         m_area.setTreeSelection(id);
         return;
@@ -29,6 +32,13 @@ void CTasksViewArea::takeScheduleSelection()
         }
     }
     m_area.list().clearSelection();
+}
+
+void CTasksViewArea::viewTask(ObjectId id)
+{
+    selectTask(id);
+    m_area.readSelection();
+    m_area.commands().viewTask();
 }
 
 bool CTasksViewArea::command(int id)

@@ -3,6 +3,7 @@
 // own picture is suppressed. Item commands act on the selected task through the task commands.
 #pragma once
 
+#include "platform/store/storetypes.h"
 #include "views/viewarea.h"
 
 #include <QRect>
@@ -21,6 +22,10 @@ public:
     void paint(ICanvas &, int) override {}
     bool command(int id) override;
     void setShown(bool shown) override;
+    // Makes that task the controls' selection (nothing selected when it is not shown).
+    void selectTask(ObjectId id);
+    // The store's dialog on that task (a double tap on a task line of a schedule view).
+    void viewTask(ObjectId id);
     // The view's client changed: the controls follow it.
     void placeIn(const QRect &client);
     // The view hides its own scroll bars while the controls cover it (true) and shows them
