@@ -185,8 +185,16 @@ void CKorvPIMView::assemble()
         emit areaMenusChanged();
         emit viewMenuChanged();
     };
+    dates.viewOtherItem = [this](int kind, ObjectId id) {
+        if (kind == SelectedKind::Task)
+            m_tasksArea->viewTask(id);
+    };
     m_data->registerWith(*m_core);
+    assembleTasks();
+}
 
+void CKorvPIMView::assembleTasks()
+{
     m_taskViews = new CTaskViews(m_data->tasks(), viewport());
     m_taskViews->hide();
     m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews);
@@ -197,10 +205,6 @@ void CKorvPIMView::assemble()
         setVerticalScrollBarPolicy(policy);
     };
     m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
-    dates.viewOtherItem = [this](int kind, ObjectId id) {
-        if (kind == SelectedKind::Task)
-            m_tasksArea->viewTask(id);
-    };
     // The frame's quick entry bar writes through the tasks area's commands.
     if (CTaskEditToolBar *bar = window()->findChild<CTaskEditToolBar *>()) {
         CTaskArea &tasks = m_data->tasks();

@@ -106,6 +106,8 @@ private:
     void initialise(int startArea);
     // The store, its data, the areas and their controls, registered with the view core.
     void assemble();
+    // The Task List and Task Tree laid over the client, and the frame's quick entry bar.
+    void assembleTasks();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
