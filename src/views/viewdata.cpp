@@ -2,7 +2,6 @@
 // notifications, the view core's hooks and the loader reach them.
 #include "views/viewdata.h"
 
-#include "pimdata/loadsteps.h"
 #include "platform/sqlite/sqlitestore.h"
 #include "settings/settingsaccess.h"
 #include "views/unopenedstore.h"
@@ -14,26 +13,21 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, const QString &sto
     : m_core(core), m_clock(clock)
 {
     openStore(storePath);
-    m_access = std::make_unique<CPimStoreAccess>(*m_databases, *m_objectModel, ui);
-    m_notifications = std::make_unique<CPimNotifications>(*m_access, [&core] { return core.area(); });
-    m_access->setNotificationReceiver(m_notifications.get());
-    m_loaderUi = std::make_unique<CLoaderUi>(*m_access);
-    m_appointments = std::make_unique<CApptStore>(*m_access, m_categories, clock);
-    m_apptCommands = std::make_unique<CApptCommands>(*m_access, *m_appointments);
-    m_tasks = std::make_unique<CTaskArea>(*m_access, *m_databases, clock, core.store(), m_categories);
-    m_datesSource = std::make_unique<CStoreDatesSource>(*m_appointments, m_categories, m_dateItems,
+    m_pim = std::make_unique<CPimData>(*m_databases, *m_objectModel, ui, clock, [&core] { return core.area(); });
+    m_loaderUi = std::make_unique<CLoaderUi>(access());
+    m_tasks = std::make_unique<CTaskArea>(access(), *m_databases, clock, core.store(), categories());
+    m_datesSource = std::make_unique<CStoreDatesSource>(appointments(), categories(), m_dateItems,
                                                         m_tasks->taskArray());
-    m_datesHost = std::make_unique<CDatesStoreHost>(core, *m_appointments, *m_apptCommands, *m_access);
+    m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access());
     m_datesAreas = std::make_unique<CDatesAreas>(
-        core, clock, *m_datesSource, *m_datesHost, m_access.get(),
+        core, clock, *m_datesSource, *m_datesHost, &access(),
         [this](ICanvas &canvas, int width, const CTaskItem &task, int x, int y, bool highlighted, bool draw) {
             return m_tasks->paintTaskLine(canvas, width, task, x, y, highlighted, draw);
         });
 
-    m_apptCommands->refresh = [&core](int scope) { core.refresh(scope); };
-    m_apptCommands->reloadCategories = [this] { reloadCategories(); };
-    m_apptCommands->reloadTasks = [this] { reloadTasks(); };
-    m_tasks->display().reloadCategories = [this] { reloadCategories(); };
+    apptCommands().refresh = [&core](int scope) { core.refresh(scope); };
+    apptCommands().reloadTasks = [this] { reloadTasks(); };
+    m_tasks->display().reloadCategories = [this] { m_pim->reloadCategoryTable(); };
     m_datesHost->toggleTask = [this, &core](ObjectId id) {
         if (m_tasks->toggleCompletion(id))
             core.refresh(RefreshScope::Schedule);
@@ -63,7 +57,7 @@ void CViewData::openStore(const QString &path)
 void CViewData::takeSettings()
 {
     const CViewSettings &view = m_core.settings();
-    CApptLoadOptions &o = m_appointments->options();
+    CApptLoadOptions &o = appointments().options();
     o.showRecurring = CSettingsAccess::readInt(m_core.store(), SettingId::ShowRecurring);
     o.noteText = CSettingsAccess::readInt(m_core.store(), SettingId::NoteText);
     o.showNote = view.showNote ? 1 : 0;
@@ -94,14 +88,14 @@ CViewCore::Hooks CViewData::hooks()
     h.taskSortChanged = [this](int oldSort, int newSort) { m_tasks->taskSortChanged(oldSort, newSort); };
     h.toggleTaskCompletion = [this](int id) { m_tasks->toggleCompletion(id); };
     h.storeNotification = [this](int message, int database, int objectId) {
-        m_notifications->storeNotification(message, std::uint32_t(database), objectId);
+        notifications().storeNotification(message, std::uint32_t(database), objectId);
     };
     h.listsChanged = [this] {
         takeSettings();
         reloadAppointments();
         reloadTasks();
     };
-    h.categoriesChanged = [this] { reloadCategories(); };
+    h.categoriesChanged = [this] { m_pim->reloadCategoryTable(); };
     h.noteFlagsReload = [this] {
         takeSettings();
         reloadAppointments();
@@ -116,12 +110,12 @@ CViewCore::Hooks CViewData::hooks()
 
 // ---------------------------------------------------------------- notifications
 
+// Appointments and categories are read again by CPimData itself (the appointment options keep
+// the schedule's dates on show: every date move reloads through the dates host, which sets them).
 void CViewData::connectNotifications()
 {
-    CPimNotifications *n = m_notifications.get();
-    QObject::connect(n, &CPimNotifications::reloadAppointments, n, [this] { reloadAppointments(); });
+    CPimNotifications *n = &notifications();
     QObject::connect(n, &CPimNotifications::reloadTasks, n, [this] { reloadTasks(); });
-    QObject::connect(n, &CPimNotifications::reloadCategories, n, [this] { reloadCategories(); });
     QObject::connect(n, &CPimNotifications::refresh, n, [this](int scope) { m_core.refresh(scope); });
 }
 
@@ -136,24 +130,14 @@ void CViewData::reloadTasks()
     m_tasks->rebuildTaskView();
 }
 
-void CViewData::reloadCategories()
-{
-    CCategoryTable table;
-    m_access->readCategoryDatabase(&table);
-    m_categories = table;
-}
-
 // ---------------------------------------------------------------- loader
 
-void CViewData::installLoadSteps(CLoadDBsThread &loader)
+std::unique_ptr<CLoadDBsThread> CViewData::makeLoader(int firstArea)
 {
-    takeSettings();
-    m_access->openStoreDatabases();
-    loader.holdNotifications(m_notifications.get());
-    loader.setStep(LoadStep::Categories, CLoadSteps::categories(*m_access, m_categories));
-    loader.setStep(LoadStep::Appointments, CLoadSteps::appointments(*m_access, m_clock, *m_appointments));
+    takeSettings(); // the appointment step copies the options now
+    std::unique_ptr<CLoadDBsThread> loader = m_pim->makeLoader(firstArea);
     const CTaskViewSettings settings = m_tasks->settings();
-    loader.setStep(LoadStep::Tasks, [this, settings](CLoadContext &context) -> CLoadDBsThread::HandOver {
+    loader->setStep(LoadStep::Tasks, [this, settings](CLoadContext &context) -> CLoadDBsThread::HandOver {
         // A reader of its own on this thread; the area's reader opens on the next reload.
         CTaskDatabase reader(*m_databases, *m_loaderUi, m_clock);
         auto tasks = std::make_shared<QList<CTaskItem>>();
@@ -163,4 +147,5 @@ void CViewData::installLoadSteps(CLoadDBsThread &loader)
             m_tasks->rebuildTaskView();
         };
     });
+    return loader;
 }

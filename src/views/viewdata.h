@@ -7,13 +7,8 @@
 // their own. Dates are local calendar dates.
 #pragma once
 
-#include "pimdata/apptcommands.h"
-#include "pimdata/apptstore.h"
 #include "pimdata/dateitemarray.h"
-#include "pimdata/loaddbsthread.h"
-#include "pimdata/pimnotifications.h"
-#include "pimdata/pimstoreaccess.h"
-#include "sidefiles/categorytable.h"
+#include "pimdata/pimdata.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
@@ -46,23 +41,23 @@ public:
 
     // Registers the Dates and Day views and the view core's hooks.
     void registerWith(CViewCore &core);
-    // Opens the store's databases on this thread, holds notifications back and gives the
-    // loader its steps (categories, appointments with force, tasks). Call before begin().
-    void installLoadSteps(CLoadDBsThread &loader);
+    // Opens the store's databases on this thread and makes the start-up loader for that area,
+    // with notifications held back and its steps set (categories, appointments with force,
+    // tasks). The caller connects it and calls begin().
+    std::unique_ptr<CLoadDBsThread> makeLoader(int firstArea);
 
-    CPimStoreAccess &access() { return *m_access; }
-    CPimNotifications &notifications() { return *m_notifications; }
-    CCategoryTable &categories() { return m_categories; }
-    CApptStore &appointments() { return *m_appointments; }
-    CApptCommands &apptCommands() { return *m_apptCommands; }
+    CPimStoreAccess &access() { return m_pim->access(); }
+    CPimNotifications &notifications() { return m_pim->notifications(); }
+    CCategoryTable &categories() { return m_pim->categories(); }
+    CApptStore &appointments() { return m_pim->appointments(); }
+    CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
     CDatesStoreHost &datesHost() { return *m_datesHost; }
     CDatesAreas &datesAreas() { return *m_datesAreas; }
 
-    // Store notifications: appointments, tasks and categories read again, then the refresh.
+    // Appointments (with the schedule's dates on show) and tasks read again.
     void reloadAppointments();
     void reloadTasks();
-    void reloadCategories();
     // The view's settings copied into the appointment load and the task views.
     void takeSettings();
 
@@ -78,12 +73,8 @@ private:
     std::unique_ptr<CUnopenedStore> m_unopened;
     IRecordDatabaseStore *m_databases = nullptr;
     IPimApplicationFactory *m_objectModel = nullptr;
-    std::unique_ptr<CPimNotifications> m_notifications;
-    std::unique_ptr<CPimStoreAccess> m_access;
+    std::unique_ptr<CPimData> m_pim; // store access, notifications, categories, appointments
     std::unique_ptr<CLoaderUi> m_loaderUi;
-    CCategoryTable m_categories;
-    std::unique_ptr<CApptStore> m_appointments;
-    std::unique_ptr<CApptCommands> m_apptCommands;
     CDateItemArray m_dateItems; // birthdays and anniversaries: filled by the contacts' load
     std::unique_ptr<CTaskArea> m_tasks;
     std::unique_ptr<CStoreDatesSource> m_datesSource;

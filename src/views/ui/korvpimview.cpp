@@ -214,15 +214,16 @@ void CKorvPIMView::assembleTasks()
     }
 }
 
-// The one place where the start-up loader is made and started. Features install their load
-// steps on loaderCreated(); steps not installed are passed over, so an empty loader reports
-// 0x4D6 and 0x4D7 at once.
+// The one place where the start-up loader is started. The view's data make it with their steps
+// (categories, appointments, tasks); other features install theirs on loaderCreated(). Steps
+// not installed are passed over.
 void CKorvPIMView::startLoader()
 {
-    m_loader = new CLoadDBsThread(m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area(), this);
+    const int firstArea = m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area();
+    m_loader = m_data->makeLoader(firstArea).release();
+    m_loader->setParent(this);
     connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
     connect(m_loader, &CLoadDBsThread::allDataLoaded, this, &CKorvPIMView::onAllDataLoaded);
-    m_data->installLoadSteps(*m_loader);
     emit loaderCreated(m_loader);
     m_loader->begin();
 }
