@@ -62,15 +62,19 @@ bool CSingleInstance::listen()
 {
     if (m_server && m_server->isListening())
         return true;
+    // Somebody answers: another organizer runs.
+    QLocalSocket probe;
+    probe.connectToServer(m_name);
+    if (probe.waitForConnected(500)) {
+        probe.abort();
+        return false;
+    }
     delete m_server;
     m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // The socket lives in the user's private runtime folder. (No access option: with one,
+    // listening would replace a running organizer's socket instead of failing.)
     if (!m_server->listen(m_name)) {
-        // Somebody answers: another organizer runs. Nobody answers: a stale socket.
-        QLocalSocket probe;
-        probe.connectToServer(m_name);
-        if (probe.waitForConnected(500))
-            return false;
+        // Nobody answered: a stale socket left by a crash.
         QLocalServer::removeServer(m_name);
         if (!m_server->listen(m_name))
             return false;

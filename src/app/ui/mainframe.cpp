@@ -72,7 +72,14 @@ bool CMainFrame::create(int startArea)
 {
     // 2. The area: the start area, else VIEWTYPE.
     m_model.create(startArea);
-    // The view fills the frame between the bars.
+    // 3. Command bar with menu 128 and the area's tool bar.
+    createCommandBar();
+    // 4. Tab bar by BOTTOMTABS.
+    createTabBar();
+    // 5.-8. The area bars, each shown only in its area.
+    createAreaBars();
+    // The view fills the frame between the bars; its first update reads the settings that
+    // the tool bar depends on (SCHEDVIEW), so it runs before the first menu build.
     m_view = new CKorvPIMView(m_store, m_clock, m_ui, this);
     m_view->setObjectName(QStringLiteral("view"));
     m_coreState = std::make_unique<CViewCoreState>(m_view->core());
@@ -91,18 +98,12 @@ bool CMainFrame::create(int startArea)
         if (hidden != m_tabBar->isHidden())
             toggleTabBar();
     });
-    // 3. Command bar with menu 128 and the area's tool bar.
-    createCommandBar();
-    // 4. Tab bar by BOTTOMTABS.
-    createTabBar();
-    // 5.-8. The area bars, each shown only in its area.
-    createAreaBars();
-    // 9. The filter menu goes with the menu rebuild.
-    rebuildMenus();
-    m_view->switchArea(m_model.currentArea());
     m_viewMenu = new CImageMenu(this);
     m_viewMenu->loadPictures(CImageMenu::kViewMenuStrip, CImageMenu::kViewMenuDisabledStrip);
     connect(m_viewMenu, &CImageMenu::chosen, this, &CMainFrame::onCommand);
+    m_view->switchArea(m_model.currentArea());
+    // 9. The filter menu goes with the menu rebuild.
+    rebuildMenus();
     rebuildViewMenu();
     layoutFrame();
     return m_commandBar && m_tabBar && m_tabBar->tabs() && m_quickTaskBar && m_letterBar
@@ -232,6 +233,8 @@ void CMainFrame::enterSearchResults()
 
 void CMainFrame::rebuildMenus()
 {
+    if (!m_view || !m_state)
+        return; // still being created
     const int area = m_model.currentArea();
     const int schedView = m_state->scheduleView();
 

@@ -1,0 +1,190 @@
+// The main frame as built from the settings: tabs, bars, switching and the rendered menu.
+#include "app/ui/mainframe.h"
+#include "app/ui/edittoolbar.h"
+#include "app/ui/tabtoolbar.h"
+#include "views/tasks/ui/taskedittoolbar.h"
+#include "app/toolbartable.h"
+#include "platform/clock.h"
+#include "platform/memoryprofilestore.h"
+#include "platform/scriptedui.h"
+#include "views/ui/korvpimview.h"
+#include "views/viewcommands.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLayout>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString S = QStringLiteral("Settings");
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    CMemoryProfileStore store;
+    CScriptedUi ui;
+    CFixedClock clock{QDateTime(QDate(2024, 3, 14), QTime(9, 0))};
+    std::unique_ptr<CMainFrame> frame;
+
+    void set(const char *name, int value) { store.writeInt(S, name, value); }
+    CMainFrame &make(int startArea = -1)
+    {
+        frame = std::make_unique<CMainFrame>(store, ui, clock);
+        EXPECT_TRUE(frame->create(startArea));
+        frame->resize(240, 320);
+        return *frame;
+    }
+    QStringList captions() const
+    {
+        QStringList out;
+        for (int i = 0; i < 5; ++i)
+            out << frame->tabBar()->caption(i);
+        return out;
+    }
+    int layoutIndex(QWidget *w) const { return frame->layout()->indexOf(w); }
+    void waitForData()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!frame->view()->waitForDataReady() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
+
+TEST_F(MainFrameTest, OnlyTheSelectedTabShowsItsCaption)
+{
+    set("VIEWTYPE", 2);
+    make();
+    EXPECT_EQ(frame->windowTitle(), "Korv-Planner");
+    EXPECT_EQ(captions(), (QStringList{"", "", "Contacts", "", ""}));
+    EXPECT_EQ(frame->commandToolBar(), 128);
+    frame->switchAreaByCommand(4);
+    EXPECT_EQ(captions(), (QStringList{"", "", "", "", "Journal"}));
+    EXPECT_EQ(frame->commandToolBar(), 159);
+}
+
+TEST_F(MainFrameTest, TabsAtTheBottomHangDownAndMoveAtOnce)
+{
+    set("BOTTOMTABS", 1);
+    make();
+    EXPECT_GT(layoutIndex(frame->tabBar()), layoutIndex(frame->view()));
+    EXPECT_EQ(frame->tabBar()->tabs()->shape(), QTabBar::RoundedSouth);
+    frame->toggleTabPosition();
+    EXPECT_LT(layoutIndex(frame->tabBar()), layoutIndex(frame->view()));
+    EXPECT_EQ(layoutIndex(frame->tabBar()), 1); // right below the command bar
+    EXPECT_EQ(frame->tabBar()->tabs()->shape(), QTabBar::RoundedNorth);
+    EXPECT_EQ(captions(), (QStringList{"Schedule", "", "", "", ""}));
+}
+
+TEST_F(MainFrameTest, HiddenTabsAndTheToggle)
+{
+    set("HideTabs", 1);
+    make();
+    EXPECT_FALSE(frame->tabBar()->isVisibleTo(frame.get()));
+    frame->toggleTabBar();
+    EXPECT_TRUE(frame->tabBar()->isVisibleTo(frame.get()));
+}
+
+TEST_F(MainFrameTest, DayBarOnlyInTheScheduleDayView)
+{
+    set("SCHEDVIEW", 5);
+    set("DAYBAR", 1);
+    make();
+    EXPECT_EQ(frame->commandToolBar(), 166);
+    EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
+    frame->switchAreaByCommand(1);
+    EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
+    frame->switchAreaByCommand(0);
+    EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
+    frame->setDayBar(false, true);
+    EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
+    EXPECT_EQ(store.value(S, "DAYBAR"), 0);
+}
+
+TEST_F(MainFrameTest, MondayStartPutsSundayLast)
+{
+    set("MONDAYSTART", 1);
+    make();
+    const QList<int> days = frame->dayBarButtons();
+    EXPECT_EQ(days.indexOf(ViewCommand::DayBarSunday), days.indexOf(ViewCommand::DayBarSaturday) + 1);
+    store.writeInt(S, "MONDAYSTART", 0);
+    frame->setWeekStart();
+    EXPECT_EQ(frame->dayBarButtons().indexOf(ViewCommand::DayBarSunday), 1);
+}
+
+TEST_F(MainFrameTest, AreaBarsFollowTheArea)
+{
+    set("QUICKTASKBAR", 1);
+    set("ABCBAR", 1);
+    set("CTSTYPEBAR", 1);
+    make(1);
+    EXPECT_TRUE(frame->quickTaskBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(frame->letterBar()->isVisibleTo(frame.get()));
+    frame->switchAreaByCommand(2);
+    EXPECT_FALSE(frame->quickTaskBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(frame->letterBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(frame->typeSearchBar()->isVisibleTo(frame.get()));
+    frame->enterSearchResults();
+    EXPECT_FALSE(frame->letterBar()->isVisibleTo(frame.get()));
+    EXPECT_EQ(frame->commandToolBar(), 164);
+    EXPECT_EQ(captions(), (QStringList{"", "", "", "", ""}));
+}
+
+TEST_F(MainFrameTest, WakeUpSwitchesAndWritesViewType)
+{
+    make(0);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), 0);
+    store.clearLog();
+    frame->switchAreaByCommand(0); // already on show: nothing happens
+    EXPECT_FALSE(store.writes().contains("VIEWTYPE"));
+    frame->switchAreaByCommand(2);
+    EXPECT_EQ(frame->currentArea(), 2);
+    EXPECT_EQ(frame->view()->currentArea(), 2);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), 2);
+    EXPECT_EQ(frame->commandToolBarButtons(), CToolBarTable::buttons(128));
+    frame->switchAreaByCommand(9); // not an area: ignored
+    EXPECT_EQ(frame->currentArea(), 2);
+}
+
+TEST_F(MainFrameTest, TabClickSwitchesOnceTheDataAreReady)
+{
+    make();
+    waitForData();
+    frame->tabBar()->tabs()->setCurrentIndex(1); // as a tap on the Tasks tab
+    EXPECT_EQ(frame->currentArea(), 1);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), 1);
+    EXPECT_EQ(captions(), (QStringList{"", "Tasks", "", "", ""}));
+    EXPECT_EQ(frame->commandToolBar(), 136);
+}
+
+TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
+{
+    make(1);
+    QMenu *menu = frame->menu();
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    QMenu *sortBy = nullptr;
+    for (QAction *a : menu->actions()) {
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->menu() && a->text() == "Sort By")
+            sortBy = a->menu();
+    }
+    EXPECT_TRUE(texts.contains("Task View Options"));
+    EXPECT_TRUE(texts.contains("Master Tasks"));
+    ASSERT_TRUE(sortBy);
+    EXPECT_TRUE(sortBy->isEnabled());
+    EXPECT_EQ(sortBy->actions().size(), 6);
+    frame->switchAreaByCommand(3);
+    for (QAction *a : frame->menu()->actions())
+        if (a->menu() && a->text() == "Sort By") {
+            EXPECT_FALSE(a->isEnabled());
+            EXPECT_TRUE(a->menu()->actions().isEmpty());
+        }
+}
+
+} // namespace
