@@ -174,7 +174,9 @@ QImage textPicture(QSize size, const QString &text, const QColor &back)
         p.setBrush(back);
         p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), 2, 2);
     }
-    letterText(p, QRectF(0, 0, size.width(), size.height()), text, size.height() - 1, true);
+    // Three letters share 18 pixels: a size smaller than a single letter's.
+    const int pixels = text.size() > 1 ? size.height() - 2 : size.height() - 1;
+    letterText(p, QRectF(0, 0, size.width(), size.height()), text, pixels, true);
     p.end();
     return image;
 }

@@ -1,6 +1,7 @@
 // The main frame as built from the settings: tabs, bars, switching and the rendered menu.
 #include "app/ui/mainframe.h"
 #include "app/ui/edittoolbar.h"
+#include "app/ui/imagemenu.h"
 #include "app/ui/tabtoolbar.h"
 #include "views/tasks/ui/taskedittoolbar.h"
 #include "app/toolbartable.h"
@@ -185,6 +186,27 @@ TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
             EXPECT_FALSE(a->isEnabled());
             EXPECT_TRUE(a->menu()->actions().isEmpty());
         }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, ViewMenuOfTheScheduleStaysInTheWindow)
+{
+    set("VIEWMENUTEXT", 1);
+    make(0);
+    frame->show();
+    frame->onCommand(ViewCommand::ViewMenu);
+    QCoreApplication::processEvents();
+    CImageMenu *menu = frame->viewMenu();
+    ASSERT_EQ(menu->entries().size(), 5);
+    EXPECT_EQ(menu->entries().at(0).caption, "Month");
+    EXPECT_FALSE(menu->entries().at(0).enabled); // the view on show
+    EXPECT_EQ(menu->entryWidth(), 70);
+    EXPECT_EQ(menu->position().x(), 76);
+    EXPECT_LE(menu->position().y() + 5 * 18, frame->height());
+    menu->close();
 }
 
 } // namespace

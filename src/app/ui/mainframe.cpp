@@ -40,6 +40,8 @@ CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, QWidget *pa
         "QToolButton { padding: 0px; margin: 0px; }"
         "QToolButton#menuButton { padding: 1px 2px; }"
         "QToolButton#menuButton::menu-indicator { image: none; width: 0px; }"
+        "QComboBox { padding: 0px 1px; }"
+        "QComboBox::drop-down { width: 11px; }"
         ));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);

@@ -23,7 +23,7 @@ protected:
         const QSize base = QTabBar::tabSizeHint(index);
         const QString text = tabText(index);
         const int width = iconSize().width() + 10
-                        + (text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 14);
+                        + (text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + 20);
         return QSize(width, base.height());
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
