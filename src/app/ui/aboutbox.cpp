@@ -18,7 +18,7 @@ CAboutBox::CAboutBox(QSize screen, QWidget *parent) : QDialog(parent)
     setWindowTitle(kProgramTitle);
     setModal(true);
     const bool lowResLandscape = screen.height() < 320 && screen.width() > 240;
-    setFixedSize(lowResLandscape ? QSize(300, 200) : QSize(220, 200));
+    setFixedSize(lowResLandscape ? QSize(300, 200) : QSize(234, 200));
     const int width = this->width();
 
     auto *picture = new QLabel(this);
@@ -34,7 +34,7 @@ CAboutBox::CAboutBox(QSize screen, QWidget *parent) : QDialog(parent)
     m_version->setAlignment(lowResLandscape ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
 
     auto *web = new QLabel(webAddress(), this);
-    web->setGeometry(10, 138, width - 20, 20);
+    web->setGeometry(2, 138, width - 4, 20);
     web->setAlignment(Qt::AlignCenter);
     web->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
