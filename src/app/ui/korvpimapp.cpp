@@ -4,7 +4,6 @@
 #include "app/artwork.h"
 #include "app/filetyperegistration.h"
 #include "app/korvpimdoc.h"
-#include "app/shutdownsequence.h"
 #include "app/singleinstance.h"
 #include "app/terminationwatcher.h"
 #include "app/ui/aboutbox.h"
@@ -139,10 +138,11 @@ void CKorvPIMApp::registerFileTypes()
 bool CKorvPIMApp::shutDown()
 {
     CMainFrame *frame = m_frame.get();
-    CShutdownSequence sequence;
-    sequence.waitForDataReady = [frame] { return frame->view()->waitForDataReady(); };
-    sequence.writeExitSettings = [frame] { frame->view()->core().writeExitSettings(); };
-    if (!sequence.run(*m_store))
+    if (!m_shutdown.waitForDataReady)
+        m_shutdown.waitForDataReady = [frame] { return frame->view()->waitForDataReady(); };
+    if (!m_shutdown.writeExitSettings)
+        m_shutdown.writeExitSettings = [frame] { frame->view()->core().writeExitSettings(); };
+    if (!m_shutdown.run(*m_store))
         return false;
     frame->allowClose();
     frame->close();

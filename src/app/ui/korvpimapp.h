@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/korvcommandlineinfo.h"
+#include "app/shutdownsequence.h"
 
 #include <QApplication>
 
@@ -38,6 +39,9 @@ public:
 
     // Runs the shut-down; false (nothing saved, still running) while the data are loading.
     bool shutDown();
+    // The steps of the shut-down: the side files' owners register their savers here
+    // (setSideFileSaver) and the search area its history; the order is fixed by the sequence.
+    CShutdownSequence &shutdownSequence() { return m_shutdown; }
     void showHelp();
     void showAbout();
 
@@ -57,6 +61,7 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     CSingleInstance *m_instance = nullptr;
     CTerminationWatcher *m_termination = nullptr;
+    CShutdownSequence m_shutdown;
     bool m_screenshotTaken = false;
     int m_exitCode = 0;
 };
