@@ -4,6 +4,8 @@
 #include "platform/sqlite/recurrence.h"
 #include "platform/store/pimprops.h"
 
+#include <algorithm>
+
 namespace {
 const QString kStart = QStringLiteral("start_utc");
 const QString kDuration = QStringLiteral("duration");
@@ -43,6 +45,54 @@ QString special(const QString &name)
         if (name.size() == s.size() && name.compare(s, Qt::CaseInsensitive) == 0)
             return s;
     return QString();
+}
+
+// What a property name stands for on one table: a property handled apart, or a column
+// index (-1: not a property of the table).
+struct CResolvedName
+{
+    QString special;
+    int column = -1;
+};
+
+CResolvedName resolveName(const CTableDef &def, const QString &name)
+{
+    CResolvedName r;
+    r.special = special(name);
+    if (r.special.isEmpty())
+        r.column = def.indexOfProperty(name);
+    return r;
+}
+
+// Readers ask for the same few names item after item, mostly through the shared name
+// constants, so the latest resolutions are kept by the name's text address (its text is
+// compared too, so a reused address never gives a stale answer).
+const CResolvedName &resolved(const CTableDef &def, const QString &name)
+{
+    struct Entry
+    {
+        const CTableDef *def = nullptr;
+        const QChar *address = nullptr;
+        QString text; // own copy
+        CResolvedName name;
+    };
+    constexpr int kEntries = 48;
+    thread_local Entry cache[kEntries];
+    thread_local int next = 0;
+    const QChar *address = name.constData();
+    const qsizetype size = name.size();
+    for (const Entry &e : cache) {
+        if (e.address == address && e.def == &def && e.text.size() == size
+            && std::equal(address, address + size, e.text.constData()))
+            return e.name;
+    }
+    Entry &e = cache[next];
+    next = (next + 1) % kEntries;
+    e.def = &def;
+    e.address = address;
+    e.text = QString(address, size);
+    e.name = resolveName(def, name);
+    return e.name;
 }
 } // namespace
 
@@ -98,7 +148,10 @@ qint64 CSqlitePimItem::startUtc() const
 
 QVariant CSqlitePimItem::property(const QString &name) const
 {
-    const QString sp = special(name);
+    const CResolvedName &what = resolved(*m_row.def, name);
+    if (what.special.isEmpty())
+        return columnProperty(what.column);
+    const QString &sp = what.special;
     const auto is = [&](const QString &p) { return sp == p; };
     if (is(PimProp::Oid))
         return m_row.oid;
@@ -121,9 +174,12 @@ QVariant CSqlitePimItem::property(const QString &name) const
             list << QDateTime(w.date(), w.time(), Qt::LocalTime);
         return list;
     }
-    if (!sp.isEmpty())
-        return QVariant();
-    const int i = m_row.def->indexOfProperty(name);
+    return QVariant();
+}
+
+// The value of column `i` as its property (null for -1).
+QVariant CSqlitePimItem::columnProperty(int i) const
+{
     if (i < 0)
         return QVariant();
     const CColumnDef &col = m_row.def->columns[i];

@@ -28,6 +28,7 @@ public:
 
 private:
     qint64 startUtc() const; // the instance's or the stored start; 0 when unset
+    QVariant columnProperty(int index) const;
     bool setColumn(const CColumnDef &col, int index, const QVariant &value);
 
     std::shared_ptr<CStoreConnection> m_connection;

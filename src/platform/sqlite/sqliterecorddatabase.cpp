@@ -82,7 +82,9 @@ bool CSqliteRecordDatabase::fetchChunk(const QList<PropTag> &tags)
     } else if (m_atStart) {
         where = QStringLiteral("ORDER BY %1, oid").arg(key);
     } else {
-        where = QStringLiteral("WHERE (%1 > ?1 OR (%1 = ?1 AND oid > ?2)) ORDER BY %1, oid").arg(key);
+        // A range on the key alone lets an index on (key, oid) seek to the position (a
+        // row-value range over an expression is only filtered); the row value narrows it.
+        where = QStringLiteral("WHERE %1 >= ?1 AND (%1, oid) > (?1, ?2) ORDER BY %1, oid").arg(key);
         binds << m_lastSortKey << qlonglong(m_lastOid);
     }
     m_categories = m_connection->categories();

@@ -12,23 +12,73 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 constexpr ObjectId kMaxOid = 0x7FFFFFFF;
 constexpr int kInstanceCap = 5000; // instances kept per unbounded series; later ones expand live
 const QDateTime kExpansionEnd(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
+} // namespace
 
-// A prepared statement, finalised when it goes out of scope.
+// Prepared statements of one connection that are not in use, by their SQL text. A statement
+// is taken out while in use, so that a nested use of the same text, or one on another
+// thread (the loader reads while the view may write), prepares its own.
+struct CStoreConnection::StatementCache
+{
+    static constexpr int kMax = 96;
+    ~StatementCache()
+    {
+        for (sqlite3_stmt *st : std::as_const(idle))
+            sqlite3_finalize(st);
+    }
+    sqlite3_stmt *take(const QString &sql)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return idle.take(sql);
+    }
+    // Keeps `st` for the next use of `sql`, or finalises it when one is kept already.
+    void giveBack(const QString &sql, sqlite3_stmt *st)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (idle.size() < kMax && !idle.contains(sql)) {
+                idle.insert(sql, st);
+                return;
+            }
+        }
+        sqlite3_finalize(st);
+    }
+
+private:
+    std::mutex mutex;
+    QHash<QString, sqlite3_stmt *> idle;
+};
+
+namespace {
+// A prepared statement of the connection's cache (or a fresh one), reset and given back
+// when it goes out of scope.
 class CStatement
 {
 public:
-    CStatement(sqlite3 *db, const QString &sql)
+    CStatement(CStoreConnection::StatementCache &cache, sqlite3 *db, const QString &sql) : m_cache(&cache), m_sql(sql)
     {
+        m_stmt = cache.take(sql);
+        if (m_stmt)
+            return;
         const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_stmt, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
             m_stmt = nullptr;
+        }
     }
-    ~CStatement() { sqlite3_finalize(m_stmt); }
+    ~CStatement()
+    {
+        if (!m_stmt)
+            return;
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_cache->giveBack(m_sql, m_stmt);
+    }
     CStatement(const CStatement &) = delete;
     CStatement &operator=(const CStatement &) = delete;
     bool ok() const { return m_stmt != nullptr; }
@@ -77,6 +127,8 @@ public:
     }
 
 private:
+    CStoreConnection::StatementCache *m_cache;
+    QString m_sql;
     sqlite3_stmt *m_stmt = nullptr;
 };
 
@@ -165,8 +217,11 @@ std::shared_ptr<CStoreConnection> CStoreConnection::open(const QString &path, QS
     return conn;
 }
 
+CStoreConnection::CStoreConnection() : m_statements(std::make_unique<StatementCache>()) {}
+
 CStoreConnection::~CStoreConnection()
 {
+    m_statements.reset();
     if (m_db)
         sqlite3_close_v2(m_db);
 }
@@ -194,7 +249,7 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
 {
     int tables = 0;
     {
-        CStatement st(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        CStatement st(*m_statements, m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (!st.ok() || st.step() != SQLITE_ROW) {
             *error = QStringLiteral("damaged or not a store (%1)").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
             return false;
@@ -202,13 +257,13 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
         tables = int(st.int64(0));
     }
     if (tables > 0) {
-        CStatement st(m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'magic'"));
+        CStatement st(*m_statements, m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'magic'"));
         if (!st.ok() || st.step() != SQLITE_ROW || st.text(0) != CStoreSchema::Magic) {
             *error = QStringLiteral("not a store file (left untouched)");
             return false;
         }
-        CStatement ver(m_db, QStringLiteral("PRAGMA user_version"));
-        if (!ver.ok() || ver.step() != SQLITE_ROW || ver.int64(0) > CStoreSchema::Version) {
+        const int version = schemaVersion();
+        if (version < 0 || version > CStoreSchema::Version) {
             *error = QStringLiteral("store of a newer version");
             return false;
         }
@@ -218,22 +273,20 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
     // Reads through a memory map and a page cache that holds a large store whole.
     exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     exec(QStringLiteral("PRAGMA cache_size=-65536"));
-    // Series whose instances are kept only up to a horizon (added after the first version).
-    if (tables > 0)
-        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS appointments_open ON appointments (inst_horizon) "
-                            "WHERE inst_horizon IS NOT NULL"));
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
         *error = m_lastError;
         return false;
     }
-    if (tables > 0)
+    if (tables > 0) {
+        upgrade();
         return true;
+    }
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         *error = m_lastError;
         return false;
     }
     // Another process may have built the store while this one waited for the lock.
-    CStatement again(m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'meta'"));
+    CStatement again(*m_statements, m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'meta'"));
     if (again.ok() && again.step() == SQLITE_ROW && again.int64(0) > 0) {
         exec(QStringLiteral("COMMIT"));
         return true;
@@ -251,6 +304,38 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
     }
     if (!exec(QStringLiteral("COMMIT"))) {
         *error = m_lastError;
+        return false;
+    }
+    return true;
+}
+
+int CStoreConnection::schemaVersion()
+{
+    CStatement ver(*m_statements, m_db, QStringLiteral("PRAGMA user_version"));
+    return ver.ok() && ver.step() == SQLITE_ROW ? int(ver.int64(0)) : -1;
+}
+
+// Brings a store of an older version to the current one in one transaction. The additions
+// only speed reads up, so a file that cannot be upgraded now (read-only, busy) still opens
+// as it is and is upgraded by a later open.
+bool CStoreConnection::upgrade()
+{
+    if (schemaVersion() >= CStoreSchema::Version)
+        return true;
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    const int from = schemaVersion(); // another process may have upgraded it meanwhile
+    bool ok = from >= 0;
+    if (ok && from < CStoreSchema::Version) {
+        QStringList statements = CStoreSchema::upgradeStatements(from);
+        statements << QStringLiteral("PRAGMA user_version = %1").arg(CStoreSchema::Version);
+        for (const QString &sql : std::as_const(statements))
+            ok = ok && exec(sql);
+    }
+    if (!ok || !exec(QStringLiteral("COMMIT"))) {
+        const QString why = m_lastError;
+        exec(QStringLiteral("ROLLBACK"));
+        m_lastError = why;
         return false;
     }
     return true;
@@ -312,7 +397,7 @@ QList<CStoreRow> CStoreConnection::selectRows(const CTableDef &def, const QStrin
                                               const QVariantList &binds)
 {
     QList<CStoreRow> rows;
-    CStatement st(m_db, QStringLiteral("SELECT %1 FROM %2 %3").arg(columnList(def), def.table, where));
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT %1 FROM %2 %3").arg(columnList(def), def.table, where));
     if (!st.ok()) {
         fail(QStringLiteral("select"));
         return rows;
@@ -358,7 +443,7 @@ private:
 bool CStoreConnection::scan(const QString &sql, const QVariantList &binds,
                             const std::function<void(const CRowReader &)> &onRow)
 {
-    CStatement st(m_db, sql);
+    CStatement st(*m_statements, m_db, sql);
     if (!st.ok()) {
         fail(QStringLiteral("select"));
         return false;
@@ -383,7 +468,7 @@ QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<
     QStringList cols{QStringLiteral("oid"), keyExpr};
     for (int c : columns)
         cols << def.columns[c].column;
-    CStatement st(m_db, QStringLiteral("SELECT %1 FROM %2 %3 LIMIT %4")
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT %1 FROM %2 %3 LIMIT %4")
                             .arg(cols.join(QStringLiteral(", ")), def.table, where)
                             .arg(limit));
     if (!st.ok()) {
@@ -423,7 +508,7 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
     const int atCol = int(def.columns.size()) + 1;
     QList<CStoreRow> singles;
     {
-        CStatement st(m_db, single);
+        CStatement st(*m_statements, m_db, single);
         if (bounded) {
             st.bind(1, fromUtc);
             st.bind(2, toUtc);
@@ -442,7 +527,7 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
         seriesRows.insert(row.oid, row);
     QList<CStoreRow> occurrences;
     {
-        CStatement st(m_db, QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
+        CStatement st(*m_statements, m_db, QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
         if (bounded) {
             st.bind(1, fromUtc);
             st.bind(2, toUtc);
@@ -514,7 +599,7 @@ CStoreRow CStoreConnection::newRow(const CTableDef &def)
 
 ObjectId CStoreConnection::allocateOid()
 {
-    CStatement st(m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'oid_hwm'"));
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'oid_hwm'"));
     if (!st.ok() || st.step() != SQLITE_ROW)
         return kNoObject;
     const qint64 next = st.int64(0) + 1;
@@ -522,7 +607,7 @@ ObjectId CStoreConnection::allocateOid()
         m_lastError = QStringLiteral("the store has used up its object identifiers");
         return kNoObject;
     }
-    CStatement up(m_db, QStringLiteral("UPDATE meta SET value = ?1 WHERE key = 'oid_hwm'"));
+    CStatement up(*m_statements, m_db, QStringLiteral("UPDATE meta SET value = ?1 WHERE key = 'oid_hwm'"));
     up.bind(1, next);
     if (up.step() != SQLITE_DONE)
         return kNoObject;
@@ -535,11 +620,11 @@ bool CStoreConnection::logChange(std::uint32_t dbId, ObjectId oid, int message)
     // transaction itself, so that watchers see every change of a large import.
     if (!m_trimmed) {
         m_trimmed = true;
-        CStatement trim(m_db, QStringLiteral("DELETE FROM changes WHERE seq <= (SELECT max(seq) FROM changes) - ?1"));
+        CStatement trim(*m_statements, m_db, QStringLiteral("DELETE FROM changes WHERE seq <= (SELECT max(seq) FROM changes) - ?1"));
         trim.bind(1, 10000);
         trim.step();
     }
-    CStatement st(m_db, QStringLiteral("INSERT INTO changes (db, oid, kind) VALUES (?1, ?2, ?3)"));
+    CStatement st(*m_statements, m_db, QStringLiteral("INSERT INTO changes (db, oid, kind) VALUES (?1, ?2, ?3)"));
     st.bind(1, qlonglong(dbId));
     st.bind(2, qlonglong(oid));
     st.bind(3, message);
@@ -610,7 +695,7 @@ bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
     }
     const QString sql = *created ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                  : QStringLiteral("UPDATE %1 SET (%2) = (%3) WHERE oid = ?1");
-    CStatement st(m_db, sql.arg(def.table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    CStatement st(*m_statements, m_db, sql.arg(def.table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     if (!st.ok()) {
         fail(QStringLiteral("write"));
         return false;
@@ -632,11 +717,11 @@ bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
     }
     if (!appt)
         return true;
-    CStatement del(m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
+    CStatement del(*m_statements, m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
     del.bind(1, qlonglong(row.oid));
     if (del.step() != SQLITE_DONE)
         return false;
-    CStatement ins(m_db, QStringLiteral("INSERT OR IGNORE INTO instances (start_utc, oid) VALUES (?1, ?2)"));
+    CStatement ins(*m_statements, m_db, QStringLiteral("INSERT OR IGNORE INTO instances (start_utc, oid) VALUES (?1, ?2)"));
     for (const QDateTime &wall : instanceWalls) {
         sqlite3_reset(ins.get());
         ins.bind(1, wallToUtc(wall, tz));
@@ -651,11 +736,11 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
 {
     if (!begin())
         return false;
-    CStatement st(m_db, QStringLiteral("DELETE FROM %1 WHERE oid = ?1").arg(def.table));
+    CStatement st(*m_statements, m_db, QStringLiteral("DELETE FROM %1 WHERE oid = ?1").arg(def.table));
     st.bind(1, qlonglong(oid));
     bool ok = st.step() == SQLITE_DONE && sqlite3_changes(m_db) > 0;
     if (ok && &def == &CStoreSchema::appointments()) {
-        CStatement inst(m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
+        CStatement inst(*m_statements, m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
         inst.bind(1, qlonglong(oid));
         ok = inst.step() == SQLITE_DONE;
     }
@@ -670,7 +755,7 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
 QList<CStoreConnection::Category> CStoreConnection::categories()
 {
     QList<Category> out;
-    CStatement st(m_db, QStringLiteral("SELECT oid, name, number FROM categories ORDER BY oid"));
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT oid, name, number FROM categories ORDER BY oid"));
     while (st.ok() && st.step() == SQLITE_ROW)
         out.append({ObjectId(st.int64(0)), st.text(1), int(st.int64(2))});
     return out;
@@ -711,7 +796,7 @@ bool CStoreConnection::ensureCategories(const QString &names)
         const ObjectId oid = allocateOid();
         if (oid == kNoObject)
             return false;
-        CStatement st(m_db, QStringLiteral("INSERT INTO categories (oid, name, number) VALUES (?1, ?2, ?3)"));
+        CStatement st(*m_statements, m_db, QStringLiteral("INSERT INTO categories (oid, name, number) VALUES (?1, ?2, ?3)"));
         st.bind(1, qlonglong(oid));
         st.bind(2, name);
         st.bind(3, number);
@@ -724,14 +809,14 @@ bool CStoreConnection::ensureCategories(const QString &names)
 
 qint64 CStoreConnection::lastChangeSeq()
 {
-    CStatement st(m_db, QStringLiteral("SELECT ifnull(max(seq), 0) FROM changes"));
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT ifnull(max(seq), 0) FROM changes"));
     return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : 0;
 }
 
 QList<CStoreChange> CStoreConnection::changesSince(qint64 seq)
 {
     QList<CStoreChange> out;
-    CStatement st(m_db, QStringLiteral("SELECT seq, db, oid, kind FROM changes WHERE seq > ?1 ORDER BY seq"));
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT seq, db, oid, kind FROM changes WHERE seq > ?1 ORDER BY seq"));
     st.bind(1, seq);
     while (st.ok() && st.step() == SQLITE_ROW)
         out.append({st.int64(0), std::uint32_t(st.int64(1)), ObjectId(st.int64(2)), int(st.int64(3))});
@@ -740,7 +825,7 @@ QList<CStoreChange> CStoreConnection::changesSince(qint64 seq)
 
 qint64 CStoreConnection::dataVersion()
 {
-    CStatement st(m_db, QStringLiteral("PRAGMA data_version"));
+    CStatement st(*m_statements, m_db, QStringLiteral("PRAGMA data_version"));
     return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : -1;
 }
 

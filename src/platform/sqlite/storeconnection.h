@@ -101,14 +101,19 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
+    // Prepared statements kept for reuse on this connection (defined with the SQL).
+    struct StatementCache;
+
     // Wall-clock <-> UTC seconds in the zone a series was saved in.
     static qint64 wallToUtc(const QDateTime &wall, const QString &tzid);
     static QDateTime utcToWall(qint64 utc, const QString &tzid);
 
 private:
-    CStoreConnection() = default;
+    CStoreConnection();
     bool exec(const QString &sql);
     bool initialise(bool fresh, QString *error);
+    int schemaVersion(); // -1 when unreadable
+    bool upgrade();
     ObjectId allocateOid();
     bool logChange(std::uint32_t dbId, ObjectId oid, int message);
     bool writeRow(CStoreRow &row, bool *created);
@@ -117,6 +122,7 @@ private:
     QString fail(const QString &what);
 
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<StatementCache> m_statements;
     QString m_path;
     QString m_lastError;
     int m_depth = 0;

@@ -138,6 +138,9 @@ CTableDef makeCategories()
              {"number", QString(), CategoryTag::Number, ColKind::Int}}};
 }
 
+// Tasks in due-date order as the record database reads them (its sort key, then oid).
+const QString kTasksDueKey = QStringLiteral("CREATE INDEX tasks_due_key ON tasks (ifnull(due_t, 0), oid)");
+
 QString sqlType(ColKind kind)
 {
     switch (kind) {
@@ -230,5 +233,18 @@ QStringList CStoreSchema::createStatements()
             QStringLiteral("CREATE INDEX appointments_start ON appointments (start_utc)"),
             QStringLiteral("CREATE INDEX appointments_open ON appointments (inst_horizon) WHERE inst_horizon IS NOT NULL"),
             QStringLiteral("CREATE INDEX tasks_due ON tasks (due_t)"),
+            kTasksDueKey,
             QStringLiteral("CREATE INDEX contacts_company ON contacts (company COLLATE NOCASE)")};
+}
+
+QStringList CStoreSchema::upgradeStatements(int fromVersion)
+{
+    QStringList out;
+    if (fromVersion < 2) {
+        // Series whose instances are kept only up to a horizon (added within the first version).
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS appointments_open ON appointments (inst_horizon) "
+                              "WHERE inst_horizon IS NOT NULL")
+            << QString(kTasksDueKey).replace(QStringLiteral("INDEX"), QStringLiteral("INDEX IF NOT EXISTS"));
+    }
+    return out;
 }

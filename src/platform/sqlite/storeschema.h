@@ -66,6 +66,10 @@ public:
     static const CTableDef &forKind(ItemKind kind);
     // The SQL that creates every table and index of a new store.
     static QStringList createStatements();
-    static constexpr int Version = 1;
+    // The SQL that brings a store of `fromVersion` to Version (empty when it is current).
+    // Each version only adds; a file is upgraded in one transaction when it is opened.
+    static QStringList upgradeStatements(int fromVersion);
+    // 1: first store; 2: index for reading tasks by due date.
+    static constexpr int Version = 2;
     static inline const QString Magic = QStringLiteral("KorvPIM store");
 };
