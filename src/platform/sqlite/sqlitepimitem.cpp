@@ -5,6 +5,7 @@
 #include "platform/store/pimprops.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 const QString kStart = QStringLiteral("start_utc");
@@ -79,15 +80,27 @@ const CResolvedName &resolved(const CTableDef &def, const QString &name)
     constexpr int kEntries = 48;
     thread_local Entry cache[kEntries];
     thread_local int next = 0;
+    thread_local int hint = 0; // the entry after the last one found: readers ask in a fixed order
     const QChar *address = name.constData();
     const qsizetype size = name.size();
-    for (const Entry &e : cache) {
-        if (e.address == address && e.def == &def && e.text.size() == size
-            && std::equal(address, address + size, e.text.constData()))
-            return e.name;
+    const auto matches = [&](const Entry &e) {
+        return e.address == address && e.def == &def && e.text.size() == size
+               && std::memcmp(address, e.text.constData(), size_t(size) * sizeof(QChar)) == 0;
+    };
+    if (matches(cache[hint])) {
+        const Entry &e = cache[hint];
+        hint = (hint + 1) % kEntries;
+        return e.name;
+    }
+    for (int i = 0; i < kEntries; ++i) {
+        if (matches(cache[i])) {
+            hint = (i + 1) % kEntries;
+            return cache[i].name;
+        }
     }
     Entry &e = cache[next];
     next = (next + 1) % kEntries;
+    hint = next;
     e.def = &def;
     e.address = address;
     e.text = QString(address, size);
@@ -189,7 +202,7 @@ QVariant CSqlitePimItem::columnProperty(int i) const
     case ColKind::Text:
     case ColKind::Categories:
     case ColKind::Blob:
-        return v.toString();
+        return v.typeId() == QMetaType::QString ? v : QVariant(v.toString());
     case ColKind::Int:
     case ColKind::Importance:
         return isNull ? QVariant() : QVariant(int(v.toLongLong()));

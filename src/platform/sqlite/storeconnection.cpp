@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <mutex>
+#include <vector>
 
 namespace {
 constexpr ObjectId kMaxOid = 0x7FFFFFFF;
@@ -140,16 +142,75 @@ QString columnList(const CTableDef &def, const QString &prefix = QString())
     return cols.join(QStringLiteral(", "));
 }
 
-CStoreRow rowFrom(const CTableDef &def, const CStatement &st)
+// Builds the rows of one query (oid, then every column of the table). The store's own
+// texts (a series' zone) repeat from row to row and share one string.
+class CRowDecoder
 {
-    CStoreRow row;
-    row.def = &def;
-    row.oid = ObjectId(st.int64(0));
-    row.values.reserve(def.columns.size());
-    for (int i = 0; i < def.columns.size(); ++i)
-        row.values.append(st.value(i + 1));
-    return row;
-}
+public:
+    explicit CRowDecoder(const CTableDef &def) : m_def(def), m_last(def.columns.size()) {}
+    CStoreRow row(const CStatement &st)
+    {
+        // The connection's lock is held over the whole row, so that the column values can
+        // be read without taking it again for each call.
+        sqlite3_mutex *lock = sqlite3_db_mutex(sqlite3_db_handle(st.get()));
+        sqlite3_mutex_enter(lock);
+        CStoreRow row;
+        row.def = &m_def;
+        row.oid = ObjectId(st.int64(0));
+        row.values.reserve(m_def.columns.size());
+        for (int i = 0; i < m_def.columns.size(); ++i) {
+            sqlite3_value *v = sqlite3_column_value(st.get(), i + 1);
+            if (m_def.columns[i].kind == ColKind::Internal && sqlite3_value_type(v) == SQLITE_TEXT)
+                row.values.append(repeated(v, i));
+            else
+                row.values.append(valueOf(v));
+        }
+        sqlite3_mutex_leave(lock);
+        return row;
+    }
+
+private:
+    static QString textOf(sqlite3_value *v)
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+    }
+    // As CStatement::value.
+    static QVariant valueOf(sqlite3_value *v)
+    {
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_value_int64(v)));
+        case SQLITE_TEXT:
+            return QVariant(textOf(v));
+        case SQLITE_FLOAT:
+            return QVariant(qlonglong(sqlite3_value_double(v)));
+        case SQLITE_BLOB:
+            return QVariant(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
+        default:
+            return QVariant();
+        }
+    }
+    QVariant repeated(sqlite3_value *v, int i)
+    {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        const QByteArrayView raw(p, sqlite3_value_bytes(v));
+        Last &last = m_last[i];
+        if (!last.value.isValid() || last.raw != raw) {
+            last.raw = raw.toByteArray();
+            last.value = QString::fromUtf8(raw);
+        }
+        return last.value;
+    }
+
+    struct Last
+    {
+        QByteArray raw;
+        QVariant value;
+    };
+    const CTableDef &m_def;
+    QList<Last> m_last;
+};
 
 QStringList splitNames(const QString &names)
 {
@@ -403,9 +464,10 @@ QList<CStoreRow> CStoreConnection::selectRows(const CTableDef &def, const QStrin
         return rows;
     }
     st.bindAll(binds);
+    CRowDecoder decoder(def);
     int rc;
     while ((rc = st.step()) == SQLITE_ROW)
-        rows.append(rowFrom(def, st));
+        rows.append(decoder.row(st));
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("select"));
     return rows;
@@ -497,59 +559,70 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
                                   : QStringLiteral("ORDER BY start_utc, oid"),
                           bounded ? QVariantList{fromUtc, toUtc} : QVariantList());
 
-    // Single appointments by the start index and instances by their key, each already in
-    // start order, merged here (cheaper than one sorted UNION over whole rows).
+    // Instances by their key and single appointments by the start index, each already in
+    // start order, merged here as the singles are read (cheaper than one sorted UNION over
+    // whole rows). Each series row is read once and shared by its instances.
     const auto rangeOn = [bounded](const QString &column) {
         return bounded ? QStringLiteral("AND %1 >= ?1 AND %1 < ?2").arg(column) : QString();
+    };
+    const auto bindRange = [&](CStatement &st) {
+        if (bounded) {
+            st.bind(1, fromUtc);
+            st.bind(2, toUtc);
+        }
+    };
+    const QString inRange = rangeOn(QStringLiteral("start_utc"));
+    std::vector<std::pair<qint64, ObjectId>> keys; // instance start, series
+    keys.reserve(4096);
+    {
+        CStatement st(*m_statements, m_db,
+                      QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
+        bindRange(st);
+        while (st.ok() && st.step() == SQLITE_ROW)
+            keys.emplace_back(st.int64(0), ObjectId(st.int64(1)));
+    }
+    QHash<ObjectId, CStoreRow> seriesRows;
+    if (!keys.empty()) {
+        for (CStoreRow &row : selectRows(def, QStringLiteral("WHERE oid IN (SELECT oid FROM instances WHERE 1 %1)").arg(inRange),
+                                         bounded ? QVariantList{fromUtc, toUtc} : QVariantList()))
+            seriesRows.insert(row.oid, std::move(row));
+    }
+    QList<CStoreRow> rows;
+    rows.reserve(qsizetype(keys.size() + keys.size() / 2 + 64));
+    auto nextKey = keys.cbegin();
+    // Appends the instances that come before a single starting at `start` with `oid`.
+    const auto instancesBefore = [&](qint64 start, ObjectId oid) {
+        for (; nextKey != keys.cend(); ++nextKey) {
+            if (nextKey->first > start || (nextKey->first == start && nextKey->second >= oid))
+                return;
+            const auto it = seriesRows.constFind(nextKey->second);
+            if (it == seriesRows.constEnd())
+                continue;
+            CStoreRow row = *it;
+            row.isInstance = true;
+            row.instanceStart = nextKey->first;
+            rows.append(std::move(row));
+        }
     };
     const QString single = QStringLiteral("SELECT %1, a.start_utc FROM appointments a WHERE ifnull(a.rrule, '') = '' %2 "
                                           "ORDER BY a.start_utc, a.oid")
                                .arg(columnList(def, QStringLiteral("a.")), rangeOn(QStringLiteral("a.start_utc")));
     const int atCol = int(def.columns.size()) + 1;
-    QList<CStoreRow> singles;
     {
         CStatement st(*m_statements, m_db, single);
-        if (bounded) {
-            st.bind(1, fromUtc);
-            st.bind(2, toUtc);
-        }
+        bindRange(st);
+        CRowDecoder decoder(def);
         while (st.ok() && st.step() == SQLITE_ROW) {
-            CStoreRow row = rowFrom(def, st);
+            CStoreRow row = decoder.row(st);
             row.instanceStart = st.int64(atCol);
-            singles.append(std::move(row));
+            instancesBefore(row.instanceStart, row.oid);
+            rows.append(std::move(row));
         }
     }
-    // Instances: their keys alone, then each series row once, shared by its instances.
-    QHash<ObjectId, CStoreRow> seriesRows;
-    const QString inRange = rangeOn(QStringLiteral("start_utc"));
-    for (CStoreRow &row : selectRows(def, QStringLiteral("WHERE oid IN (SELECT oid FROM instances WHERE 1 %1)").arg(inRange),
-                                     bounded ? QVariantList{fromUtc, toUtc} : QVariantList()))
-        seriesRows.insert(row.oid, row);
-    QList<CStoreRow> occurrences;
-    {
-        CStatement st(*m_statements, m_db, QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
-        if (bounded) {
-            st.bind(1, fromUtc);
-            st.bind(2, toUtc);
-        }
-        while (st.ok() && st.step() == SQLITE_ROW) {
-            const auto it = seriesRows.constFind(ObjectId(st.int64(1)));
-            if (it == seriesRows.constEnd())
-                continue;
-            CStoreRow row = *it;
-            row.isInstance = true;
-            row.instanceStart = st.int64(0);
-            occurrences.append(std::move(row));
-        }
-    }
+    instancesBefore(std::numeric_limits<qint64>::max(), kNoObject);
     auto before = [](const CStoreRow &a, const CStoreRow &b) {
         return a.instanceStart != b.instanceStart ? a.instanceStart < b.instanceStart : a.oid < b.oid;
     };
-    QList<CStoreRow> rows;
-    rows.reserve(singles.size() + occurrences.size());
-    std::merge(std::make_move_iterator(singles.begin()), std::make_move_iterator(singles.end()),
-               std::make_move_iterator(occurrences.begin()), std::make_move_iterator(occurrences.end()),
-               std::back_inserter(rows), before);
     if (bounded) {
         QList<CStoreRow> live = liveInstances(fromUtc, toUtc);
         if (!live.isEmpty()) {
