@@ -408,6 +408,7 @@ bool CStoreConnection::begin()
         return !m_failed;
     m_failed = false;
     m_trimmed = false;
+    m_knownCategories.reset();
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         m_failed = true;
         return false;
@@ -421,6 +422,7 @@ bool CStoreConnection::commit()
         return false;
     if (--m_depth > 0)
         return !m_failed;
+    m_knownCategories.reset();
     if (m_failed) {
         exec(QStringLiteral("ROLLBACK"));
         m_failed = false;
@@ -438,6 +440,7 @@ void CStoreConnection::rollback()
 {
     if (m_depth == 0)
         return;
+    m_knownCategories.reset();
     if (--m_depth > 0) {
         m_failed = true;
         return;
@@ -731,6 +734,8 @@ bool CStoreConnection::saveRow(CStoreRow &row)
 bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
 {
     const CTableDef &def = *row.def;
+    if (&def == &CStoreSchema::categories())
+        m_knownCategories.reset();
     const bool appt = &def == &CStoreSchema::appointments();
     QList<QDateTime> instanceWalls;
     QString tz;
@@ -809,6 +814,8 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
 {
     if (!begin())
         return false;
+    if (&def == &CStoreSchema::categories())
+        m_knownCategories.reset();
     CStatement st(*m_statements, m_db, QStringLiteral("DELETE FROM %1 WHERE oid = ?1").arg(def.table));
     st.bind(1, qlonglong(oid));
     bool ok = st.step() == SQLITE_DONE && sqlite3_changes(m_db) > 0;
@@ -856,7 +863,9 @@ bool CStoreConnection::ensureCategories(const QString &names)
     const QStringList wanted = splitNames(names);
     if (wanted.isEmpty())
         return true;
-    QList<Category> table = categories();
+    // Within a transaction no other writer can add categories: the table is read once.
+    QList<Category> table = m_depth > 0 && m_knownCategories ? *m_knownCategories : categories();
+    m_knownCategories.reset();
     for (const QString &name : wanted) {
         const bool known = std::any_of(table.begin(), table.end(), [&](const Category &c) {
             return c.name.compare(name, Qt::CaseInsensitive) == 0;
@@ -877,6 +886,8 @@ bool CStoreConnection::ensureCategories(const QString &names)
             return false;
         table.append({oid, name, number});
     }
+    if (m_depth > 0)
+        m_knownCategories = std::move(table);
     return true;
 }
 

@@ -129,4 +129,6 @@ private:
     bool m_failed = false;
     bool m_trimmed = false; // the change log was trimmed in this transaction
     quint64 m_localCommits = 0;
+    // The category table as known within the current transaction (none outside one).
+    std::optional<QList<Category>> m_knownCategories;
 };
