@@ -1,7 +1,8 @@
 // The one SQLite connection of a store object: opens or creates the file (WAL, busy timeout,
 // schema version), refuses files that are not a store, and holds every SQL statement of the
 // store: rows, categories, recurrence instances, the object-identifier high-water mark and
-// the change log that other processes watch. Times: see storeschema.h.
+// the change log that other processes watch. Statements are prepared once per connection
+// and kept for reuse. Times: see storeschema.h.
 //
 // Transactions: every write runs inside begin()/commit(); calls nest, and only the outermost
 // pair touches the database (BEGIN IMMEDIATE ... COMMIT), so an import of one file is one
@@ -44,9 +45,10 @@ struct CStoreChange
 class CStoreConnection
 {
 public:
-    // Opens the store at `path`, creating it (and its folder) when the file does not exist.
-    // Returns null with a message in *error when the file is not a store, is damaged, is of
-    // a newer version or cannot be opened; such a file is left untouched.
+    // Opens the store at `path`, creating it (and its folder) when the file does not exist;
+    // a store of an older version is upgraded in one transaction (or, when that cannot be
+    // done now, used as it is). Returns null with a message in *error when the file is not a
+    // store, is damaged, is of a newer version or cannot be opened; such a file is left untouched.
     static std::shared_ptr<CStoreConnection> open(const QString &path, QString *error);
     ~CStoreConnection();
     CStoreConnection(const CStoreConnection &) = delete;
