@@ -68,16 +68,16 @@ KColor CPainterCanvas::fromQt(const QColor &colour)
     return kRgb(colour.red(), colour.green(), colour.blue());
 }
 
-QFont CPainterCanvas::qtFont(const FontSpec &spec)
+QFont CPainterCanvas::qtFont(const FontSpec &wanted)
 {
-    QFont font(spec.face);
-    font.setWeight(QFont::Weight(std::clamp(spec.weight <= 0 ? 400 : spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
-    font.setStyleStrategy(strategyFor(spec.quality));
+    QFont font(wanted.face);
+    font.setWeight(QFont::Weight(std::clamp(wanted.weight <= 0 ? 400 : wanted.weight, 100, 900)));
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
+    font.setStyleStrategy(strategyFor(wanted.quality));
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setPixelSize(pixelSizeForCell(font, spec.height));
+    font.setPixelSize(pixelSizeForCell(font, wanted.height));
     return font;
 }
 

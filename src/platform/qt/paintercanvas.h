@@ -36,8 +36,8 @@ public:
     void drawPicture(QPoint at, const QImage &picture, const QRect &source,
                      bool useTransparent = false, KColor transparent = kRgb(255, 0, 255)) override;
 
-    // The QFont used for a font spec (also for widgets that must match the view's text).
-    static QFont qtFont(const FontSpec &spec);
+    // The QFont used for a font description (also for widgets that must match the view's text).
+    static QFont qtFont(const FontSpec &wanted);
     static QColor qtColour(KColor colour);
     static KColor fromQt(const QColor &colour);
 
