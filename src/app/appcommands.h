@@ -3,6 +3,8 @@
 // are in views/viewcommands.h.
 #pragma once
 
+#include "settings/area.h"
+
 namespace AppCommand {
 constexpr int Help = 32812;
 constexpr int About = 57664;
@@ -21,13 +23,4 @@ constexpr int QuickTaskEdit = 1295;
 constexpr int TypeSearchEdit = 1296;
 } // namespace AppControl
 
-// Areas: the tab index equals the area number. 6 is the search results (no tab).
-namespace Area {
-constexpr int Schedule = 0;
-constexpr int Tasks = 1;
-constexpr int Contacts = 2;
-constexpr int Notes = 3;
-constexpr int Journal = 4;
-constexpr int SearchResults = 6;
-constexpr int TabCount = 5;
-} // namespace Area
+// Areas: settings/area.h.

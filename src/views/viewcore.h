@@ -6,6 +6,8 @@
 // for the picture, client pixels where named so).
 #pragma once
 
+#include "settings/area.h"
+
 #include "settings/viewsettings.h"
 #include "views/viewfonts.h"
 
@@ -25,14 +27,7 @@ class IViewHost;
 class CViewPictures;
 class CLoadingScreen;
 
-namespace ViewArea {
-constexpr int Schedule = 0;
-constexpr int Tasks = 1;
-constexpr int Contacts = 2;
-constexpr int Notes = 3;
-constexpr int Journal = 4;
-constexpr int SearchResults = 6;
-} // namespace ViewArea
+namespace ViewArea = Area; // the areas of settings/area.h
 
 namespace SchedView {
 constexpr int Month = 0;
