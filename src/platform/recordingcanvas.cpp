@@ -15,6 +15,13 @@ CRecordingCanvas::CRecordingCanvas(QSize size, KColor background)
 
 CRecordingCanvas::~CRecordingCanvas() = default;
 
+CanvasOp &CRecordingCanvas::record(CanvasOp::Kind kind)
+{
+    m_ops.append(CanvasOp{});
+    m_ops.last().kind = kind;
+    return m_ops.last();
+}
+
 QSize CRecordingCanvas::size() const
 {
     return m_image.size();
@@ -22,62 +29,50 @@ QSize CRecordingCanvas::size() const
 
 void CRecordingCanvas::fillRect(const QRect &rect, KColor colour)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::FillRect;
+    CanvasOp &op = record(CanvasOp::Kind::FillRect);
     op.rect = rect;
     op.colour = colour;
-    m_ops.append(op);
     m_pixels->fillRect(rect, colour);
 }
 
 void CRecordingCanvas::frameRect(const QRect &rect, KColor colour)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::FrameRect;
+    CanvasOp &op = record(CanvasOp::Kind::FrameRect);
     op.rect = rect;
     op.colour = colour;
-    m_ops.append(op);
     m_pixels->frameRect(rect, colour);
 }
 
 void CRecordingCanvas::drawLine(QPoint from, QPoint to, KColor colour, int width)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::Line;
+    CanvasOp &op = record(CanvasOp::Kind::Line);
     op.from = from;
     op.to = to;
     op.colour = colour;
     op.width = width;
-    m_ops.append(op);
     m_pixels->drawLine(from, to, colour, width);
 }
 
 void CRecordingCanvas::setPixel(QPoint at, KColor colour)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::Pixel;
+    CanvasOp &op = record(CanvasOp::Kind::Pixel);
     op.from = at;
     op.colour = colour;
-    m_ops.append(op);
     m_pixels->setPixel(at, colour);
 }
 
 void CRecordingCanvas::drawFocusRect(const QRect &rect)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::FocusRect;
+    CanvasOp &op = record(CanvasOp::Kind::FocusRect);
     op.rect = rect;
-    m_ops.append(op);
     m_pixels->drawFocusRect(rect);
 }
 
 void CRecordingCanvas::selectFont(const FontSpec &font)
 {
     m_font = font;
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::SelectFont;
+    CanvasOp &op = record(CanvasOp::Kind::SelectFont);
     op.font = font;
-    m_ops.append(op);
 }
 
 QSize CRecordingCanvas::textExtent(const QString &text) const
@@ -89,28 +84,23 @@ QSize CRecordingCanvas::textExtent(const QString &text) const
 void CRecordingCanvas::setTextColour(KColor colour)
 {
     m_textColour = colour;
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::TextColour;
+    CanvasOp &op = record(CanvasOp::Kind::TextColour);
     op.colour = colour;
-    m_ops.append(op);
 }
 
 void CRecordingCanvas::setTextBackground(bool opaque, KColor colour)
 {
     m_opaque = opaque;
     m_background = colour;
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::TextBackground;
+    CanvasOp &op = record(CanvasOp::Kind::TextBackground);
     op.opaque = opaque;
     op.background = colour;
-    m_ops.append(op);
 }
 
 void CRecordingCanvas::textLine(QPoint topLeft, const QString &shown, const QString &source, int flags,
                                 const QRect &bounds)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::Text;
+    CanvasOp &op = record(CanvasOp::Kind::Text);
     op.rect = QRect(topLeft, textExtent(shown));
     op.bounds = bounds;
     op.colour = m_textColour;
@@ -120,7 +110,6 @@ void CRecordingCanvas::textLine(QPoint topLeft, const QString &shown, const QStr
     op.font = m_font;
     op.opaque = m_opaque;
     op.background = m_background;
-    m_ops.append(op);
     if (m_opaque) {
         QRect cell = op.rect;
         if (flags >= 0 && !(flags & TextFlag::NoClip))
@@ -144,13 +133,11 @@ void CRecordingCanvas::drawText(const QRect &rect, const QString &text, int flag
 void CRecordingCanvas::drawPicture(QPoint at, const QImage &picture, const QRect &source,
                                    bool useTransparent, KColor transparent)
 {
-    CanvasOp op;
-    op.kind = CanvasOp::Kind::Picture;
+    CanvasOp &op = record(CanvasOp::Kind::Picture);
     op.rect = QRect(at, source.size());
     op.bounds = source;
     op.useTransparent = useTransparent;
     op.transparent = transparent;
-    m_ops.append(op);
     m_pixels->drawPicture(at, picture, source, useTransparent, transparent);
 }
 

@@ -75,6 +75,8 @@ public:
     void clearOps() { m_ops.clear(); }
 
 private:
+    // Appends an operation of that kind to the log; its fields are filled by the caller.
+    CanvasOp &record(CanvasOp::Kind kind);
     void textLine(QPoint topLeft, const QString &shown, const QString &source, int flags, const QRect &bounds);
 
     QImage m_image;
