@@ -2,7 +2,7 @@
 #include "platform/exchange/icalendarformat.h"
 
 #include "platform/exchange/contentlines.h"
-#include "platform/sqlite/recurrence.h"
+#include "platform/recurrence/recurrence.h"
 #include "platform/store/pimprops.h"
 
 #include <QTimeZone>

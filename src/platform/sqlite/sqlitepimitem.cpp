@@ -1,7 +1,7 @@
 // Object-model items over store rows (see sqlitepimitem.h).
 #include "platform/sqlite/sqlitepimitem.h"
 
-#include "platform/sqlite/recurrence.h"
+#include "platform/recurrence/recurrence.h"
 #include "platform/store/pimprops.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The store's SQLite connection and all of its SQL (see storeconnection.h).
 #include "platform/sqlite/storeconnection.h"
 
-#include "platform/sqlite/recurrence.h"
+#include "platform/recurrence/recurrence.h"
 #include "platform/store/pimprops.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Recurrence expansion with libical (see recurrence.h); wall-clock times throughout.
-#include "platform/sqlite/recurrence.h"
+#include "platform/recurrence/recurrence.h"
 
 #include <libical/ical.h>
 
