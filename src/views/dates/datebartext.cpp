@@ -1,6 +1,7 @@
 // CDateBarText: date bar texts and the schedule date formats.
 #include "views/dates/datebartext.h"
 
+#include "platform/dateformat.h"
 #include "views/dates/weeknumber.h"
 
 namespace {
@@ -26,18 +27,7 @@ QString CDateBarText::monthName(int month)
 
 QString CDateBarText::formatDate(QDate date, int dateFormat)
 {
-    const int d = date.day(), m = date.month(), y = date.year();
-    switch (dateFormat) {
-    case DayMonthYear:
-        return QString::asprintf("%02d/%02d/%d", d, m, y);
-    case YearMonthDay:
-        return QString::asprintf("%d-%02d-%02d", y, m, d);
-    case DottedDayMonthYear:
-        return QString::asprintf("%02d.%02d.%d", d, m, y);
-    case MonthDayYear:
-    default:
-        return QString::asprintf("%d/%d/%d", m, d, y);
-    }
+    return CDateFormat::date(date, dateFormat);
 }
 
 CDateBarTexts CDateBarText::texts(QDate date, bool thinBar, int dateFormat, bool isoWeek)

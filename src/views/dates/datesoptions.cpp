@@ -1,6 +1,7 @@
 // CDatesOptions: reading the Dates and Day views' settings.
 #include "views/dates/datesoptions.h"
 
+#include "platform/dateformat.h"
 #include "platform/profilestore.h"
 #include "settings/settingstable.h"
 #include "settings/viewsettings.h"
@@ -37,6 +38,7 @@ CDatesOptions CDatesOptions::read(const IProfileStore &store, const CViewSetting
     o.noteText = readSetting(store, SettingId::NoteText) != 0;
     o.grayOutPrevious = readSetting(store, SettingId::GrayOutPrevious) != 0;
     o.dateFormat = readSetting(store, SettingId::DateFrmt);
+    CDateFormat::setUserStyle(o.dateFormat); // dialogs show dates as the views do
     o.isoWeek = readSetting(store, SettingId::IsoWeek) != 0;
     o.taskSched = readSetting(store, SettingId::TaskSched) != 0;
     o.datedTasksOnly = readSetting(store, SettingId::DTaskSched) != 0;
