@@ -1,10 +1,10 @@
 // User interface adapters: filter conversion, the scripted answers and the real message boxes.
 #include "platform/filefilter.h"
 #include "platform/scriptedui.h"
+#include "platform/ui/messagedialog.h"
 #include "platform/ui/qtui.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -44,15 +44,15 @@ namespace {
 struct BoxWatcher
 {
     QString title, text;
-    void answer(QMessageBox::StandardButton button)
+    void answer(QDialogButtonBox::StandardButton button)
     {
         QTimer::singleShot(0, [this, button] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            auto *box = qobject_cast<CMessageDialog *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             title = box->windowTitle();
             text = box->text();
-            box->button(button)->click();
+            box->buttons()->button(button)->click();
         });
     }
 };
@@ -62,16 +62,16 @@ TEST(QtUi, MessageBoxesCarryTheCaptionAndReturnTheAnswer)
 {
     CQtUi ui;
     BoxWatcher w;
-    w.answer(QMessageBox::No);
+    w.answer(QDialogButtonBox::No);
     EXPECT_FALSE(ui.askYesNo("Delete?"));
     EXPECT_EQ(w.title, "Korv-Planner");
     EXPECT_EQ(w.text, "Delete?");
 
-    w.answer(QMessageBox::Yes);
+    w.answer(QDialogButtonBox::Yes);
     EXPECT_TRUE(ui.askYesNo("Really?", "Maintenance"));
     EXPECT_EQ(w.title, "Maintenance");
 
-    w.answer(QMessageBox::Ok);
+    w.answer(QDialogButtonBox::Ok);
     ui.message("Registry Error - Unable to Register");
     EXPECT_EQ(w.text, "Registry Error - Unable to Register");
     EXPECT_EQ(w.title, "Korv-Planner");

@@ -1,6 +1,8 @@
 // The appointment dialog (see apptdialog.h).
 #include "platform/ui/apptdialog.h"
 
+#include "platform/dateformat.h"
+#include "platform/recurrencerule.h"
 #include "platform/store/pimprops.h"
 
 #include <QFormLayout>
@@ -21,7 +23,7 @@ CApptDialog::CApptDialog(IPimItem &item, bool openOnEditPage, QWidget *parent)
               {0, 1, 2, 3});
     addChoice(f, tr("Sensitivity:"), P::Sensitivity, {tr("Normal"), tr("Private")}, {0, 2});
     addText(f, tr("Categories:"), P::Categories);
-    addRecurrence(f, tr("Occurs:"));
+    addRecurrence(f, tr("Occurs:"), P::Start);
     QFormLayout *notes = addPage(tr("Notes"));
     addNote(notes, QString(), P::Body);
     finish(openOnEditPage);
@@ -33,15 +35,18 @@ QString CApptDialog::summaryHtml() const
     const QDateTime start = m_item.property(P::Start).toDateTime();
     const QDateTime end = m_item.property(P::End).toDateTime();
     const bool allDay = m_item.property(P::AllDayEvent).toBool();
-    QString when = allDay ? start.toString(QStringLiteral("ddd yyyy-MM-dd")) + tr(" (all day)")
-                          : start.toString(QStringLiteral("ddd yyyy-MM-dd HH:mm")) + QStringLiteral(" - ") +
-                                end.toString(start.date() == end.date() ? QStringLiteral("HH:mm")
-                                                                        : QStringLiteral("ddd yyyy-MM-dd HH:mm"));
+    const QString day = start.toString(QStringLiteral("ddd ")) + CDateFormat::date(start.date());
+    QString when = allDay ? day + tr(" (all day)")
+                          : day + start.toString(QStringLiteral(" HH:mm")) + QStringLiteral(" - ") +
+                                (start.date() == end.date()
+                                     ? end.toString(QStringLiteral("HH:mm"))
+                                     : end.toString(QStringLiteral("ddd ")) + CDateFormat::dateTime(end));
     QString html = QStringLiteral("<b>%1</b><br>%2").arg(m_item.property(P::Subject).toString().toHtmlEscaped(),
                                                          m_item.property(P::Location).toString().toHtmlEscaped());
     html += QStringLiteral("<br>") + when.toHtmlEscaped();
     if (m_item.property(P::IsRecurring).toBool())
-        html += QStringLiteral("<br>") + tr("Recurring: %1").arg(m_item.property(P::Recurrence).toString().toHtmlEscaped());
+        html += QStringLiteral("<br>") + tr("Occurs: %1").arg(CRecurrenceRuleText::words(m_item.property(P::Recurrence).toString(), start.date())
+                                                        .toHtmlEscaped());
     const QString cats = m_item.property(P::Categories).toString();
     if (!cats.isEmpty())
         html += QStringLiteral("<br>") + tr("Categories: %1").arg(cats.toHtmlEscaped());

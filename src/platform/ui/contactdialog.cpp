@@ -1,6 +1,7 @@
 // The contact dialog (see contactdialog.h).
 #include "platform/ui/contactdialog.h"
 
+#include "platform/dateformat.h"
 #include "platform/store/pimprops.h"
 
 #include <QFormLayout>
@@ -79,6 +80,6 @@ QString CContactDialog::summaryHtml() const
             html += QStringLiteral("<br>%1: %2").arg(label, v(key));
     const QDateTime birthday = m_item.property(P::Birthday).toDateTime();
     if (birthday.isValid())
-        html += QStringLiteral("<br>") + tr("Birthday: %1").arg(birthday.date().toString(Qt::ISODate));
+        html += QStringLiteral("<br>") + tr("Birthday: %1").arg(CDateFormat::date(birthday.date()));
     return html;
 }

@@ -1,7 +1,11 @@
 // The shared frame of the item dialogs (see itemdialogbase.h).
 #include "platform/ui/itemdialogbase.h"
 
+#include "platform/dateformat.h"
+#include "platform/recurrencerule.h"
 #include "platform/store/pimprops.h"
+#include "platform/ui/dialogfit.h"
+#include "platform/ui/recurrenceeditor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -27,11 +32,12 @@ CItemDialogBase::CItemDialogBase(IPimItem &item, const QString &title, QWidget *
 {
     setWindowTitle(title);
     setModal(true);
-    setMaximumSize(kWidth, kHeight);
-    resize(kWidth, kHeight);
+    // A font given in pixels (the program's) has no point size; only a larger point size shrinks.
     QFont small = font();
-    small.setPointSizeF(qMin(small.pointSizeF(), 8.0));
-    setFont(small);
+    if (small.pointSizeF() > 8.0) {
+        small.setPointSizeF(8.0);
+        setFont(small);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
@@ -80,6 +86,7 @@ void CItemDialogBase::finish(bool openOnEditPage)
     m_summary->setText(summaryHtml());
     if (openOnEditPage)
         showEditPage();
+    CDialogFit::fit(this, QSize(kWidth, kHeight));
 }
 
 void CItemDialogBase::showEditPage()
@@ -179,7 +186,7 @@ void CItemDialogBase::addDateTime(QFormLayout *form, const QString &label, const
     QDateTimeEdit *edit = dateOnly ? new QDateEdit : new QDateTimeEdit;
     edit->setObjectName(property);
     edit->setCalendarPopup(true);
-    edit->setDisplayFormat(dateOnly ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm"));
+    edit->setDisplayFormat(dateOnly ? CDateFormat::pattern(CDateFormat::userStyle()) : CDateFormat::dateTimePattern());
     h->addWidget(edit, 1);
     form->addRow(label, row);
     if (set)
@@ -205,28 +212,38 @@ void CItemDialogBase::addDateTime(QFormLayout *form, const QString &label, const
                        }});
 }
 
-void CItemDialogBase::addRecurrence(QFormLayout *form, const QString &label)
+void CItemDialogBase::addRecurrence(QFormLayout *form, const QString &label, const QString &startProperty)
 {
-    auto *combo = new QComboBox;
-    combo->setObjectName(PimProp::Recurrence);
-    combo->addItem(tr("Once"), QString());
-    combo->addItem(tr("Every day"), QStringLiteral("FREQ=DAILY"));
-    combo->addItem(tr("Every week"), QStringLiteral("FREQ=WEEKLY"));
-    combo->addItem(tr("Every two weeks"), QStringLiteral("FREQ=WEEKLY;INTERVAL=2"));
-    combo->addItem(tr("Every month"), QStringLiteral("FREQ=MONTHLY"));
-    combo->addItem(tr("Every year"), QStringLiteral("FREQ=YEARLY"));
-    form->addRow(label, combo);
-    m_bindings.append({[combo](const IPimItem &i) {
-                           const QString rule = i.property(PimProp::Recurrence).toString();
-                           int at = combo->findData(rule);
-                           if (at < 0) {
-                               combo->addItem(rule, rule); // the item's own rule, kept as it is
-                               at = combo->count() - 1;
-                           }
-                           combo->setCurrentIndex(at);
-                       },
-                       [combo](IPimItem &i) {
-                           const QString rule = combo->currentData().toString();
+    // The rule in words, and a button to the recurrence editor; the rule itself rides on the row.
+    auto *row = new QWidget;
+    row->setObjectName(PimProp::Recurrence);
+    auto *v = new QVBoxLayout(row);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto *words = new QLabel;
+    words->setObjectName(QStringLiteral("recurrenceWords"));
+    words->setWordWrap(true);
+    auto *change = new QPushButton(tr("Change..."));
+    change->setObjectName(QStringLiteral("changeRecurrence"));
+    v->addWidget(words);
+    v->addWidget(change, 0, Qt::AlignLeft);
+    form->addRow(label, row);
+    const auto startDate = [this, startProperty] {
+        const auto *edit = findChild<QDateTimeEdit *>(startProperty);
+        return edit && edit->isEnabled() ? edit->date() : QDate::currentDate();
+    };
+    const auto show = [row, words, startDate](const QString &rule) {
+        row->setProperty("rule", rule);
+        words->setText(CRecurrenceRuleText::words(rule, startDate()));
+    };
+    connect(change, &QPushButton::clicked, this, [this, row, show, startDate] {
+        QString rule = row->property("rule").toString();
+        if (CRecurrenceEditor::edit(this, startDate(), &rule))
+            show(rule);
+    });
+    m_bindings.append({[show](const IPimItem &i) { show(i.property(PimProp::Recurrence).toString()); },
+                       [row](IPimItem &i) {
+                           const QString rule = row->property("rule").toString();
                            if (rule != i.property(PimProp::Recurrence).toString())
                                i.setProperty(PimProp::Recurrence, rule);
                        }});

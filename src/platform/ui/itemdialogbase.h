@@ -1,7 +1,7 @@
 // The frame shared by the store's item dialogs: a small modal dialog (it fits 240 x 320)
 // with a read-only summary page first and editing pages after it, fields bound to the
 // item's object-model properties (pimprops.h), and OK/Cancel. Each field's widget carries
-// its property name as object name. Dates shown are local time.
+// its property name as object name. Dates shown are local time, in the user's date style.
 #pragma once
 
 #include "platform/store/objectmodel.h"
@@ -42,8 +42,9 @@ protected:
     // (unset: the store's no-date value for `noDate`, otherwise an invalid date).
     void addDateTime(QFormLayout *form, const QString &label, const QString &property, bool dateOnly, bool optional,
                      bool noDate = false);
-    // Recurrence rule: presets plus the rule the item already has.
-    void addRecurrence(QFormLayout *form, const QString &label);
+    // Recurrence rule: shown in words, changed in the recurrence editor, which takes the first
+    // date from the field of `startProperty` (added before).
+    void addRecurrence(QFormLayout *form, const QString &label, const QString &startProperty);
 
     IPimItem &m_item;
 

@@ -3,11 +3,11 @@
 
 #include "platform/filefilter.h"
 #include "platform/paths.h"
+#include "platform/ui/messagedialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
@@ -29,16 +29,15 @@ CQtUi::~CQtUi()
 
 void CQtUi::message(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon, captionOr(caption), text, QMessageBox::Ok, m_parent);
+    CMessageDialog box(captionOr(caption), text, QDialogButtonBox::Ok, m_parent);
     box.exec();
 }
 
 bool CQtUi::askYesNo(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::Question, captionOr(caption), text,
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    CMessageDialog box(captionOr(caption), text, QDialogButtonBox::Yes | QDialogButtonBox::No, m_parent);
+    box.exec();
+    return box.pressed() == QDialogButtonBox::Yes;
 }
 
 QString CQtUi::openFileName(const QString &filter, const QString &defaultExtension)

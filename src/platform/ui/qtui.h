@@ -1,6 +1,6 @@
-// CQtUi: the user interface on Qt widgets: message boxes and Yes/No questions captioned
-// "Korv-Planner" unless told otherwise, file dialogs, the wait cursor, and URLs and programs
-// handed to the desktop.
+// CQtUi: the user interface on Qt widgets: message boxes and Yes/No questions (wrapped, within
+// the small screen) captioned "Korv-Planner" unless told otherwise, file dialogs, the wait
+// cursor, and URLs and programs handed to the desktop.
 #pragma once
 
 #include "platform/ui.h"

@@ -1,6 +1,7 @@
 // The task dialog (see taskdialog.h).
 #include "platform/ui/taskdialog.h"
 
+#include "platform/dateformat.h"
 #include "platform/store/pimprops.h"
 
 #include <QFormLayout>
@@ -20,7 +21,7 @@ CTaskDialog::CTaskDialog(IPimItem &item, bool openOnEditPage, QWidget *parent)
     addDateTime(f, tr("Remind at:"), P::ReminderTime, false, true);
     addChoice(f, tr("Sensitivity:"), P::Sensitivity, {tr("Normal"), tr("Private")}, {0, 2});
     addText(f, tr("Categories:"), P::Categories);
-    addRecurrence(f, tr("Occurs:"));
+    addRecurrence(f, tr("Occurs:"), P::StartDate);
     QFormLayout *notes = addPage(tr("Notes"));
     addNote(notes, QString(), P::Body);
     finish(openOnEditPage);
@@ -33,7 +34,7 @@ QString CTaskDialog::summaryHtml() const
     QString html = QStringLiteral("<b>%1</b>").arg(m_item.property(P::Subject).toString().toHtmlEscaped());
     const QDateTime due = m_item.property(P::DueDate).toDateTime();
     html += QStringLiteral("<br>") + (due.isValid() && due.date() != PimProp::NoDate
-                                          ? tr("Due: %1").arg(due.date().toString(QStringLiteral("ddd yyyy-MM-dd")))
+                                          ? tr("Due: %1").arg(due.toString(QStringLiteral("ddd ")) + CDateFormat::date(due.date()))
                                           : tr("No due date"));
     html += QStringLiteral("<br>") + tr("Importance: %1").arg(importance.value(m_item.property(P::Importance).toInt()));
     if (m_item.property(P::Complete).toBool())
