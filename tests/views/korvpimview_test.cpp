@@ -98,10 +98,13 @@ TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)
 {
     CSelectMonthDialog dialog(QDate(2004, 1, 14));
     EXPECT_EQ(dialog.chosen(), QDate(2004, 1, 1));
-    dialog.choose(2010, 12);
-    EXPECT_EQ(dialog.chosen(), QDate(2010, 12, 1));
-    CSelectMonthDialog outside(QDate(2015, 3, 1)); // beyond the year list: the last year
-    EXPECT_EQ(outside.chosen(), QDate(2010, 3, 1));
+    dialog.choose(2026, 12);
+    EXPECT_EQ(dialog.chosen(), QDate(2026, 12, 1));
+    for (const auto &[shown, opensOn] : {std::pair{QDate(1970, 1, 31), QDate(1970, 1, 1)},
+                                         std::pair{QDate(2100, 12, 5), QDate(2100, 12, 1)},
+                                         std::pair{QDate(1969, 3, 1), QDate(1970, 3, 1)}, // before the list
+                                         std::pair{QDate(2101, 3, 1), QDate(2100, 3, 1)}})
+        EXPECT_EQ(CSelectMonthDialog(shown).chosen(), opensOn) << shown.toString(Qt::ISODate).toStdString();
 }
 
 TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)

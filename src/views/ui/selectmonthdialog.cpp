@@ -1,5 +1,7 @@
-// CSelectMonthDialog: the month and year lists of "Select Month". Years 2000..2010.
+// CSelectMonthDialog: the month and year lists of "Select Month". Years 1970..2100.
 #include "views/ui/selectmonthdialog.h"
+
+#include "platform/ui/dialogfit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -18,6 +20,9 @@ CSelectMonthDialog::CSelectMonthDialog(QDate shown, QWidget *parent) : QDialog(p
     for (const char *name : kMonths)
         m_month->addItem(QString::fromLatin1(name));
     m_year = new QComboBox(this);
+    // A list of ten years at a time, not one the height of the screen.
+    m_year->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    m_year->setMaxVisibleItems(10);
     for (int year = kFirstYear; year <= kLastYear; ++year)
         m_year->addItem(QString::number(year));
     auto *form = new QFormLayout;
@@ -30,6 +35,7 @@ CSelectMonthDialog::CSelectMonthDialog(QDate shown, QWidget *parent) : QDialog(p
     layout->addLayout(form);
     layout->addWidget(buttons);
     choose(shown.year(), shown.month());
+    CDialogFit::fit(this);
 }
 
 void CSelectMonthDialog::choose(int year, int month)

@@ -1,5 +1,5 @@
 // CSelectMonthDialog: "Select Month": a month list ("January" to "December") and a year list
-// ("2000" to "2010"), opened on the month shown; the chosen month's first day on OK.
+// ("1970" to "2100"), opened on the month shown; the chosen month's first day on OK.
 #pragma once
 
 #include <QDate>
@@ -11,8 +11,8 @@ class CSelectMonthDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int kFirstYear = 2000;
-    static constexpr int kLastYear = 2010;
+    static constexpr int kFirstYear = 1970;
+    static constexpr int kLastYear = 2100;
 
     explicit CSelectMonthDialog(QDate shown, QWidget *parent = nullptr);
     // The first day of the chosen month, 00:00.
