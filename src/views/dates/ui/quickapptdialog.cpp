@@ -1,11 +1,15 @@
 // CQuickApptDialog: the quick entry dialog of a new appointment.
 #include "views/dates/ui/quickapptdialog.h"
 
+#include "platform/dateformat.h"
+#include "platform/ui/dialogfit.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -27,8 +31,10 @@ CQuickApptDialog::CQuickApptDialog(const CApptRecord &record, QWidget *parent)
     m_startTime = new QTimeEdit(start.time(), this);
     m_endDate = new QDateEdit(end.date(), this);
     m_endTime = new QTimeEdit(end.time(), this);
-    for (QDateEdit *edit : {m_startDate, m_endDate})
+    for (QDateEdit *edit : {m_startDate, m_endDate}) {
         edit->setCalendarPopup(true);
+        edit->setDisplayFormat(CDateFormat::pattern(CDateFormat::userStyle()));
+    }
     for (QTimeEdit *edit : {m_startTime, m_endTime})
         edit->setDisplayFormat(QStringLiteral("HH:mm"));
     m_allDay = new QCheckBox(QStringLiteral("All Day"), this);
@@ -42,6 +48,10 @@ CQuickApptDialog::CQuickApptDialog(const CApptRecord &record, QWidget *parent)
         return box;
     };
     auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setHorizontalSpacing(4);
+    form->setVerticalSpacing(2);
     form->addRow(QStringLiteral("Subject:"), m_subject);
     form->addRow(QStringLiteral("Location:"), m_location);
     form->addRow(QStringLiteral("Start:"), row(m_startDate, m_startTime));
@@ -50,10 +60,7 @@ CQuickApptDialog::CQuickApptDialog(const CApptRecord &record, QWidget *parent)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *full = new QPushButton(QStringLiteral("Full Appointment Entry"), this);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        m_answer = IDatesHost::QuickEntry::Save;
-        accept();
-    });
+    connect(buttons, &QDialogButtonBox::accepted, this, &CQuickApptDialog::pressOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(full, &QPushButton::clicked, this, &CQuickApptDialog::pressFullEntry);
     connect(m_allDay, &QCheckBox::toggled, this, &CQuickApptDialog::allDayChanged);
@@ -66,15 +73,55 @@ CQuickApptDialog::CQuickApptDialog(const CApptRecord &record, QWidget *parent)
     });
     m_startDate->setProperty("previous", start.date());
 
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("problem"));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #C00000;"));
+    m_problem->hide();
+
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
     layout->addLayout(form);
+    layout->addWidget(m_problem);
     layout->addWidget(full);
     layout->addWidget(buttons);
     allDayChanged(m_allDay->isChecked());
+    CDialogFit::fit(this, QSize(240, sizeHint().height()));
+}
+
+QString CQuickApptDialog::problem() const
+{
+    const bool endFirst = m_allDay->isChecked()
+                              ? m_endDate->date() < m_startDate->date()
+                              : QDateTime(m_endDate->date(), m_endTime->time()) <
+                                    QDateTime(m_startDate->date(), m_startTime->time());
+    return endFirst ? QStringLiteral("The end is before the start. Change the end, or the start.") : QString();
+}
+
+bool CQuickApptDialog::refuseProblem()
+{
+    const QString text = problem();
+    m_problem->setText(text);
+    m_problem->setVisible(!text.isEmpty());
+    return !text.isEmpty();
+}
+
+void CQuickApptDialog::pressOk()
+{
+    if (refuseProblem())
+        return;
+    // Without a subject nothing is stored, as in the appointment editor.
+    const QString subject = m_subject->text().trimmed();
+    const bool noSubject = subject.isEmpty() || subject.compare(QStringLiteral("No subject"), Qt::CaseInsensitive) == 0;
+    m_answer = noSubject ? IDatesHost::QuickEntry::Cancel : IDatesHost::QuickEntry::Save;
+    done(noSubject ? Rejected : Accepted);
 }
 
 void CQuickApptDialog::pressFullEntry()
 {
+    if (refuseProblem())
+        return;
     m_answer = IDatesHost::QuickEntry::SaveAndEdit;
     accept();
 }
@@ -99,7 +146,7 @@ CApptRecord CQuickApptDialog::record() const
     }
     r.m_start = QDateTime(m_startDate->date(), m_startTime->time());
     const QDateTime end(m_endDate->date(), m_endTime->time());
-    r.m_duration = int(std::max<qint64>(0, r.m_start.secsTo(end) / 60));
+    r.m_duration = int(std::max<qint64>(0, r.m_start.secsTo(end) / 60)); // OK refuses an end before the start
     return r;
 }
 

@@ -1,6 +1,8 @@
 // CQuickApptDialog: "Quick Appointment Entry": subject, location, start and end (date and
 // time), "All Day", and the buttons OK, Cancel and "Full Appointment Entry". It edits a new
-// appointment record in place; times are local, the duration in whole minutes.
+// appointment record in place; times are local, the duration in whole minutes. An end before
+// the start is refused with a message in the dialog, which stays open; OK without a subject
+// (or with "No subject") stores nothing.
 #pragma once
 
 #include "views/dates/dateshost.h"
@@ -9,6 +11,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QTimeEdit;
 
@@ -34,10 +37,14 @@ public:
     QTimeEdit *startTimeEdit() const { return m_startTime; }
     QDateEdit *endDateEdit() const { return m_endDate; }
     QTimeEdit *endTimeEdit() const { return m_endTime; }
+    void pressOk();
     void pressFullEntry();
+    // Why the entry cannot be saved as it stands; empty when it can.
+    QString problem() const;
 
 private:
     void allDayChanged(bool on);
+    bool refuseProblem(); // shows the problem; true when there is one
 
     CApptRecord m_base;
     QLineEdit *m_subject = nullptr;
@@ -47,5 +54,6 @@ private:
     QDateEdit *m_endDate = nullptr;
     QTimeEdit *m_endTime = nullptr;
     QCheckBox *m_allDay = nullptr;
+    QLabel *m_problem = nullptr;
     IDatesHost::QuickEntry m_answer = IDatesHost::QuickEntry::Cancel;
 };

@@ -1,6 +1,8 @@
 // CTopDateDialog: choosing the first date of the week views.
 #include "views/dates/ui/topdatedialog.h"
 
+#include "platform/ui/dialogfit.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -18,7 +20,9 @@ CTopDateDialog::CTopDateDialog(QDate date, QWidget *parent) : QDialog(parent)
     connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_calendar);
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(buttons);
+    CDialogFit::fit(this);
 }
 
 QDate CTopDateDialog::date() const
