@@ -2,13 +2,16 @@
 // 0x00BBGGRR; font heights are pixels.
 #include "views/ui/optionssheet.h"
 
+#include "platform/ui/colourgriddialog.h"
+#include "platform/ui/dialogfit.h"
+
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,8 +33,8 @@ public:
     explicit CColourButton(const QString &caption) : QPushButton(caption)
     {
         connect(this, &QPushButton::clicked, this, [this] {
-            const QColor chosen = QColorDialog::getColor(toQt(m_colour), this, text());
-            if (chosen.isValid())
+            QColor chosen = toQt(m_colour);
+            if (CColourGridDialog::pick(this, text(), &chosen))
                 setColour(fromQt(chosen));
         });
     }
@@ -69,6 +72,10 @@ public:
         m_fontHeight = new QComboBox;
         for (int height = 11; height <= 14; ++height)
             m_fontHeight->addItem(QString::number(height), height);
+        // Never narrower than its number and arrow: squeezed, it showed no text at all.
+        m_fontHeight->setMinimumContentsLength(2);
+        m_fontHeight->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_fontHeight->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(m_fontHeight);
         row->addStretch();
         layout->addLayout(row);
@@ -168,24 +175,27 @@ COptionsSheet::COptionsSheet(const COptionsValues &values, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Options"));
     m_tabs = new QTabWidget(this);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideNone);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
     addPage(QStringLiteral("View"), new CViewPage);
     addPage(QStringLiteral("Appearance"), new CAppearancePage);
+    // Pages scroll, so the sheet keeps to the screen whatever pages are added later.
+    CDialogFit::fit(this, QSize(240, 320));
 }
 
 COptionsSheet::~COptionsSheet()
 {
-    // The tab widget owns the pages' widgets; detach them before the pages go.
-    while (m_tabs->count() > 0) {
-        QWidget *page = m_tabs->widget(0);
-        m_tabs->removeTab(0);
-        page->setParent(nullptr);
-    }
+    // The pages own their widgets; take them out of their scroll areas before the pages go.
+    for (QScrollArea *scroll : std::as_const(m_scrolls))
+        scroll->takeWidget();
     qDeleteAll(m_pages);
 }
 
@@ -193,7 +203,13 @@ void COptionsSheet::addPage(const QString &title, IOptionsPage *page)
 {
     m_pages.append(page);
     page->load(m_values);
-    m_tabs->addTab(page->widget(), title);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page->widget());
+    m_scrolls.append(scroll);
+    m_tabs->addTab(scroll, title);
 }
 
 COptionsValues COptionsSheet::values() const

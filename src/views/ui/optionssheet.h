@@ -1,6 +1,7 @@
 // COptionsSheet: the "Options" property sheet. It holds the values of the sheet and one tab
 // per page; the "View" and "Appearance" pages are built in, further pages ("Categories",
-// "Maintenance") are added by their features through addPage().
+// "Maintenance") are added by their features through addPage(). Every page scrolls, so the
+// sheet fits the small screen upright and turned.
 #pragma once
 
 #include "views/optionssheetmodel.h"
@@ -10,8 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
-class QTabWidget;
 class QPushButton;
+class QScrollArea;
+class QTabWidget;
 
 // One page of the sheet: it shows the values and takes the user's choices back.
 class IOptionsPage
@@ -40,4 +42,5 @@ private:
     COptionsValues m_values;
     QTabWidget *m_tabs = nullptr;
     QList<IOptionsPage *> m_pages;
+    QList<QScrollArea *> m_scrolls; // one per page, in tab order
 };
