@@ -31,7 +31,8 @@ CKorvPIMApp::CKorvPIMApp(int &argc, char **argv, const CKorvCommandLineInfo &com
 {
     setOrganizationName(QStringLiteral("Halvorix"));
     setApplicationName(QStringLiteral("KorvPIM"));
-    setApplicationDisplayName(QStringLiteral("Korv-Planner"));
+    // No display name: the platform would append it to every dialog's title. The main window
+    // sets its own title.
     setQuitOnLastWindowClosed(false); // only the shut-down ends the program
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
