@@ -91,6 +91,25 @@ TEST_F(StoreTest, AFullDiskNamesItsCauseAndKeepsTheStoreAsItWas)
     EXPECT_TRUE(app->itemFromOid(id));
 }
 
+// A save refused while another program writes says so, and the next one goes through: the
+// refused transaction leaves nothing open behind it.
+TEST_F(StoreTest, ABusyStoreRefusesASaveOnlyWhileItIsBusy)
+{
+    CStoreConnection &conn = *store->connection();
+    sqlite3_busy_timeout(conn.handle(), 0);
+    sqlite3 *other = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto item = app->createItem(ItemKind::Task);
+    item->setProperty(PimProp::Subject, QStringLiteral("Waiting"));
+    EXPECT_FALSE(item->save());
+    EXPECT_TRUE(item->lastError().contains(QStringLiteral("store busy"))) << item->lastError().toStdString();
+    EXPECT_FALSE(conn.inTransaction());
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(item->save()) << item->lastError().toStdString();
+}
+
 TEST_F(StoreTest, ManyNewCategoriesInOneSaveTakeLinearTime)
 {
     QStringList names;
