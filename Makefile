@@ -1,14 +1,21 @@
 # make run   : install what is missing, build, start the organizer on its store
 # make test  : install what is missing, build, run every test through CTest
 # make bench : build and run the benchmarks
+# make debug : a Debug build (no optimisation, assertions on) in build-debug/;
+#              BUILD_TYPE=Debug with any target above does the same there (e.g. BUILD_TYPE=Debug make test)
 
+BUILD_TYPE ?= RelWithDebInfo
+ifeq ($(BUILD_TYPE),RelWithDebInfo)
 BUILD_DIR ?= build
+else
+BUILD_DIR ?= build-$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
+endif
 JOBS ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev \
            qt6-image-formats-plugins libgl-dev libical-dev libsqlite3-dev libgtest-dev \
            libbenchmark-dev xvfb xauth fonts-dejavu-core python3
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench debug clean
 
 all: build
 
@@ -23,7 +30,7 @@ deps:
 	fi
 
 configure: deps
-	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD_DIR)/build.ninja ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -39,6 +46,9 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+debug:
+	$(MAKE) BUILD_TYPE=Debug build
 
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -27,8 +27,7 @@ QString generated(int events)
     const QString file = out + QStringLiteral("/events.ics");
     if (QFile::exists(file))
         return file;
-    const QString generator =
-        QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../shared/tools/gen_pim_data.py"));
+    const QString generator = QStringLiteral(KORV_DATA_GENERATOR); // CMake cache variable
     QProcess::execute(QStringLiteral("python3"), {generator, QString::number(events), QStringLiteral("-m"),
                                                   QStringLiteral("100"), QStringLiteral("-k"), QStringLiteral("100"),
                                                   QStringLiteral("--out"), out});

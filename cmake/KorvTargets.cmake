@@ -1,9 +1,41 @@
 # Helpers that turn a source folder into its libraries and a test folder into its test program.
 #
+# korv_library(<name> DIRS <folders> [FILES f...] [EXCLUDE regex] DEPENDS ... LIBS ...): one static
+# library from the .cpp/.h files directly in the given folders (relative to the current source
+# folder) plus FILES, minus names matching EXCLUDE; an interface library when it has no .cpp.
+# The platform folder uses it to give each adapter layer its own library, so that code reaching
+# into a layer it did not link fails at link time.
+#
 # Every folder under src/ gives two static libraries:
 #   korv_<name>     its logic: every .cpp below it outside ui/ folders (no QtWidgets include path)
 #   korv_<name>_ui  its widget layer: the .cpp files in ui/ folders below it (links Qt6::Widgets)
 # so that a widget include in the logic is a compile error rather than a habit.
+
+function(korv_library name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DIRS;FILES;DEPENDS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  foreach(f ${ARG_FILES})
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+  endforeach()
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS} ${ARG_LIBS})
+  else()
+    add_library(${name} INTERFACE ${sources})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE Qt6::Core ${ARG_DEPENDS} ${ARG_LIBS})
+  endif()
+endfunction()
 
 function(korv_subsystem name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS;UI_DEPENDS;UI_LIBS" ${ARGN})

@@ -3,7 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString CPaths::withSlash(const QString &folder)
 {
@@ -66,5 +72,34 @@ QString CPaths::sideFilePath(int myDocs, const QString &fileName)
 
 bool CPaths::ensureFolder(const QString &folder)
 {
-    return QDir().mkpath(folder);
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).absolutePath();
+    if (parent != clean && !ensureFolder(parent))
+        return false;
+    const QByteArray native = QFile::encodeName(clean);
+    if (::mkdir(native.constData(), 0700) == 0)
+        ::chmod(native.constData(), 0700); // exactly, whatever the umask took
+    else if (errno != EEXIST)
+        return false;
+    return QFileInfo(clean).isDir();
+}
+
+bool CPaths::ensurePrivateFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        const bool ok = ::fchmod(fd, 0600) == 0; // the umask may have taken bits the mode asked for
+        ::close(fd);
+        return ok;
+    }
+    if (errno != EEXIST)
+        return false;
+    QFileInfo info(path);
+    if (info.isFile())
+        return true;
+    errno = EEXIST;
+    return false;
 }

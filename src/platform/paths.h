@@ -27,8 +27,13 @@ public:
     static QString sideFileFolder(int myDocs);
     static QString sideFilePath(int myDocs, const QString &fileName);
 
-    // Creates the folder (and its parents) if missing; true when it exists afterwards.
+    // Creates the folder (and its parents) if missing, each new one 0700 whatever the umask;
+    // true when it exists afterwards.
     static bool ensureFolder(const QString &folder);
+    // Creates an empty file 0600 (whatever the umask) when none is there, so that what is
+    // written into it later, also by replacing it, stays the user's own. True when a regular
+    // file is there afterwards; errno tells why not.
+    static bool ensurePrivateFile(const QString &path);
 
 private:
     static QString withSlash(const QString &folder);

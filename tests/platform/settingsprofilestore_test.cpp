@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 void writeBytes(const QString &path, const QByteArray &bytes)
@@ -81,4 +82,19 @@ TEST(SettingsProfileStore, UnreadableOrUnwritablePlaceGivesDefaultsAndFailedWrit
     CSettingsProfileStore store(dir.filePath("isafolder.conf"));
     EXPECT_EQ(store.readInt("Settings", "VIEWTYPE", 3), 3);
     EXPECT_FALSE(store.writeInt("Settings", "VIEWTYPE", 1));
+}
+
+TEST(SettingsProfileStore, FileAndNewFoldersAreTheUsersOwnWhateverTheUmask)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new/KorvPIM.conf");
+    const mode_t before = ::umask(0);
+    const bool written = CSettingsProfileStore(path).writeInt("Settings", "VIEWTYPE", 1) &&
+                         CSettingsProfileStore(path).writeInt("Settings", "VIEWTYPE", 2); // the file replaced
+    ::umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(dir.filePath("new")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(CSettingsProfileStore(path).readInt("Settings", "VIEWTYPE", 0), 2);
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -96,4 +97,41 @@ TEST_F(StoreTest, DisplaySavesWhatTheDialogChanged)
     QTimer::singleShot(0, [] { qobject_cast<QDialog *>(QApplication::activeModalWidget())->reject(); });
     saved->display(false);
     EXPECT_EQ(app->itemFromOid(id)->property(PimProp::Subject).toString(), QStringLiteral("New subject"));
+}
+
+// A save that fails after OK is shown with its cause, and the dialog comes back with the
+// user's entries instead of dropping them.
+TEST_F(StoreTest, DisplayShowsAFailedSaveAndKeepsTheEntries)
+{
+    CItemDialogs dialogs;
+    store->setItemDialogs(&dialogs);
+    const ObjectId id = addTask(QStringLiteral("Old subject"), QDateTime(), 1);
+    auto task = app->itemFromOid(id);
+    ASSERT_TRUE(app->itemFromOid(id)->remove()); // gone before the dialog is confirmed
+    QStringList seen;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(top)) {
+            seen << QStringLiteral("message: ") + box->text();
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(top)) {
+            auto *subject = dialog->findChild<QLineEdit *>(PimProp::Subject);
+            seen << QStringLiteral("dialog: ") + subject->text();
+            if (seen.size() == 1) {
+                subject->setText(QStringLiteral("Typed"));
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        }
+    });
+    step.start(10);
+    task->display(false);
+    step.stop();
+    ASSERT_EQ(seen.size(), 3) << seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("not saved"))) << seen[1].toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("no longer exists"))) << seen[1].toStdString();
+    EXPECT_EQ(seen[2], QStringLiteral("dialog: Typed"));
+    EXPECT_FALSE(app->itemFromOid(id));
 }

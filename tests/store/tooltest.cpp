@@ -3,17 +3,19 @@
 // independent expansion of generated data.
 #include "storefixture.h"
 
+#include "platform/sqlite/storeconnection.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <csignal>
+#include <unistd.h>
 
-#ifndef KORV_SOURCE_FALLBACK
-#define KORV_SOURCE_FALLBACK "."
-#endif
+#include <QFileInfo>
 
 namespace {
 QString tool() { return QCoreApplication::applicationDirPath() + QStringLiteral("/korvpim-store"); }
@@ -25,7 +27,8 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList &args, const QString &tz = QString())
+// Runs the tool (or `program` with args naming it) and collects its exit code and output.
+ToolRun runTool(const QStringList &args, const QString &tz = QString(), const QString &program = QString())
 {
     QProcess p;
     if (!tz.isEmpty()) {
@@ -33,7 +36,7 @@ ToolRun runTool(const QStringList &args, const QString &tz = QString())
         env.insert(QStringLiteral("TZ"), tz);
         p.setProcessEnvironment(env);
     }
-    p.start(tool(), args);
+    p.start(program.isEmpty() ? tool() : program, args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
@@ -88,6 +91,102 @@ TEST_F(StoreTest, ToolReportsBadInputAndStoreErrorsWithExitCodes)
     r = runTool({QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments"),
                  QStringLiteral("--from"), QStringLiteral("2026-04-02"), QStringLiteral("--to"), QStringLiteral("2026-04-03")});
     EXPECT_TRUE(r.out.endsWith(QStringLiteral("\t2026-04-02T09:15\t45\tAdded\n"))) << r.out.toStdString();
+}
+
+// Overwrites the last leaf page of the appointments table with garbage, so that a full read
+// fails part way through the table.
+void damageLastAppointmentsPage(const QString &path)
+{
+    int root = 0;
+    {
+        QString error;
+        auto store = CSqliteStore::open(path, &error);
+        ASSERT_TRUE(store) << error.toStdString();
+        ASSERT_TRUE(store->connection()->scan(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'appointments'"),
+                                              {}, [&](const CRowReader &r) { root = int(r.int64(0)); }));
+    } // closing checkpoints the journal into the file
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray header = f.read(100);
+    const int pageSize = (uchar(header[16]) << 8) | uchar(header[17]);
+    ASSERT_TRUE(f.seek(qint64(root - 1) * pageSize));
+    const QByteArray rootPage = f.read(12);
+    ASSERT_EQ(uchar(rootPage[0]), 0x05) << "the table fits one page; add more rows";
+    const int last = (uchar(rootPage[8]) << 24) | (uchar(rootPage[9]) << 16) | (uchar(rootPage[10]) << 8) | uchar(rootPage[11]);
+    ASSERT_TRUE(f.seek(qint64(last - 1) * pageSize));
+    f.write(QByteArray(pageSize, '\x5A'));
+}
+
+TEST_F(StoreTest, ADamagedStoreIsNeverListedOrExportedInPart)
+{
+    const QString events = dir.filePath(QStringLiteral("events.ics"));
+    writeText(events, eventsFile(0, 200));
+    ASSERT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("import"), events}).code, 0);
+    app.reset();
+    store.reset();
+    damageLastAppointmentsPage(path);
+
+    const QString backup = dir.filePath(QStringLiteral("backup.ics"));
+    const struct
+    {
+        QStringList args;
+    } cases[] = {{{QStringLiteral("list"), QStringLiteral("appointments")}},
+                 {{QStringLiteral("list"), QStringLiteral("appointments"), QStringLiteral("--from"),
+                   QStringLiteral("2026-01-01"), QStringLiteral("--to"), QStringLiteral("2027-01-01")}},
+                 {{QStringLiteral("export"), backup}}};
+    for (const auto &c : cases) {
+        const ToolRun r = runTool(QStringList{QStringLiteral("--db"), path} + c.args);
+        EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("store damaged"))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(backup));
+}
+
+// Files the user cannot use are refused with the cause, and left as they were. Run as root,
+// the tool is started as an unprivileged user, since permissions do not bind root.
+TEST_F(StoreTest, AStoreThatCannotBeUsedIsRefusedWithItsCause)
+{
+    ASSERT_EQ(runTool({QStringLiteral("--db"), path, QStringLiteral("demo")}).code, 0);
+    app.reset();
+    store.reset();
+    const bool root = ::geteuid() == 0;
+    if (root && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "running as root without setpriv to drop privileges";
+    const auto runAsUser = [&](const QStringList &args) {
+        return root ? runTool(QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                          QStringLiteral("--clear-groups"), tool()} + args,
+                              QString(), QStringLiteral("setpriv"))
+                    : runTool(args);
+    };
+    const QString folder = dir.path();
+    const struct
+    {
+        QFile::Permissions folderMode;
+        QFile::Permissions fileMode;
+        const char *command;
+        const char *cause;
+    } cases[] = {
+        {QFile::Permissions(0x7777), QFile::Permissions(), "tasks", "permission denied"},
+        {QFile::Permissions(0x5555), QFile::Permissions(0x6666), "tasks", "read-only folder"},
+    };
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (const auto &c : cases) {
+        ASSERT_TRUE(QFile::setPermissions(path, c.fileMode));
+        ASSERT_TRUE(QFile::setPermissions(folder, c.folderMode));
+        const ToolRun r = runAsUser({QStringLiteral("--db"), path, QStringLiteral("list"), QString::fromUtf8(c.command)});
+        QFile::setPermissions(folder, QFile::Permissions(0x7700));
+        QFile::setPermissions(path, QFile::Permissions(0x6600));
+        EXPECT_EQ(r.code, 2) << c.cause;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.cause))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("left untouched"))) << r.err.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before) << c.cause;
+    }
 }
 
 TEST_F(StoreTest, ProcessesWritingAtOnceLoseNothing)
@@ -157,12 +256,13 @@ TEST_F(StoreTest, WatchPrintsWhatOtherProcessesChangeWithinASecond)
 
 TEST_F(StoreTest, MonthListingEqualsAnIndependentExpansionOfGeneratedData)
 {
-    const QString source = qEnvironmentVariable("KORV_SOURCE_DIR", QStringLiteral(KORV_SOURCE_FALLBACK));
-    const QString gen = QDir(source).absoluteFilePath(QStringLiteral("../shared/tools"));
-    if (!QFile::exists(gen + QStringLiteral("/gen_pim_data.py")))
-        GTEST_SKIP() << "data generator not found";
+    const QString generator = QStringLiteral(KORV_DATA_GENERATOR);
+    if (generator.isEmpty())
+        GTEST_SKIP() << "no data generator configured (CMake cache variable KORV_DATA_GENERATOR)";
+    ASSERT_TRUE(QFileInfo(generator).isFile()) << "KORV_DATA_GENERATOR names a missing file: " << generator.toStdString();
+    const QString gen = QFileInfo(generator).absolutePath();
     const QString out = dir.filePath(QStringLiteral("gen"));
-    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {gen + QStringLiteral("/gen_pim_data.py"),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("python3"), {generator,
                                                              QStringLiteral("3000"), QStringLiteral("-m"),
                                                              QStringLiteral("10"), QStringLiteral("-k"),
                                                              QStringLiteral("10"), QStringLiteral("--out"), out}),
@@ -185,7 +285,7 @@ TEST_F(StoreTest, MonthListingEqualsAnIndependentExpansionOfGeneratedData)
         const QString script = QStringLiteral(
             "import sys, random, datetime as dt\n"
             "sys.path.insert(0, '%1')\n"
-            "import gen_pim_data as g\n"
+            "import %5 as g\n"
             "rng = random.Random('%2-events')\n"
             "evs = [g.make_event(rng, i) for i in range(3000)]\n"
             "lo = dt.datetime.fromisoformat('%3'); hi = dt.datetime.fromisoformat('%4')\n"
@@ -194,7 +294,7 @@ TEST_F(StoreTest, MonthListingEqualsAnIndependentExpansionOfGeneratedData)
             "print('\\n'.join(sorted(out)))\n")
                                    .arg(gen)
                                    .arg(20250101)
-                                   .arg(QString::fromUtf8(from), QString::fromUtf8(to));
+                                   .arg(QString::fromUtf8(from), QString::fromUtf8(to), QFileInfo(generator).completeBaseName());
         QProcess py;
         py.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
         ASSERT_TRUE(py.waitForFinished(60000));

@@ -145,6 +145,17 @@ int CStoreTool::bad(const QString &message)
     return BadInput;
 }
 
+int CStoreTool::storeFailed(const QString &message)
+{
+    m_err << "korvpim-store: " << message << Qt::endl;
+    return StoreError;
+}
+
+int CStoreTool::damaged()
+{
+    return storeFailed(QStringLiteral("nothing listed: %1").arg(m_store->connection()->lastError()));
+}
+
 int CStoreTool::run(const QStringList &argsIn)
 {
     QStringList args = argsIn;
@@ -221,6 +232,8 @@ int CStoreTool::exportTo(const QStringList &args)
         return bad(QStringLiteral("%1: the file must end in .ics or .vcf").arg(args[0]));
     CStoreExchange exchange(m_store->connection());
     const CStoreExchange::Result r = exchange.exportFile(args[0], m_clock.now().toUTC());
+    if (r.status == CStoreExchange::Status::StoreError)
+        return storeFailed(r.message);
     if (r.status != CStoreExchange::Status::Done)
         return bad(r.message);
     m_out << "wrote " << r.appointments << " appointments, " << r.tasks << " tasks, " << r.contacts << " contacts"
@@ -266,6 +279,8 @@ int CStoreTool::listAppointments(const QStringList &args)
     if (!items)
         return StoreError;
     const int n = items->count();
+    if (n < 0)
+        return damaged();
     for (int i = 1; i <= n; ++i) {
         auto item = items->item(i);
         m_out << item->oid() << '\t'
@@ -280,9 +295,12 @@ int CStoreTool::listAppointments(const QStringList &args)
 int CStoreTool::listTasks()
 {
     auto app = m_store->create();
-    auto items = app->defaultFolder(13)->items();
+    auto items = app->defaultFolder(StoreFolder::Tasks)->items();
     static const char *importance[] = {"low", "normal", "high"};
-    for (int i = 1; i <= items->count(); ++i) {
+    const int n = items->count();
+    if (n < 0)
+        return damaged();
+    for (int i = 1; i <= n; ++i) {
         auto t = items->item(i);
         const QDateTime due = t->property(PimProp::DueDate).toDateTime();
         m_out << t->oid() << '\t'
@@ -297,8 +315,11 @@ int CStoreTool::listTasks()
 int CStoreTool::listContacts()
 {
     auto app = m_store->create();
-    auto items = app->defaultFolder(10)->items();
-    for (int i = 1; i <= items->count(); ++i) {
+    auto items = app->defaultFolder(StoreFolder::Contacts)->items();
+    const int n = items->count();
+    if (n < 0)
+        return damaged();
+    for (int i = 1; i <= n; ++i) {
         auto c = items->item(i);
         m_out << c->oid() << '\t' << c->property(PimProp::FileAs).toString() << '\t'
               << c->property(PimProp::CompanyName).toString() << '\t'
@@ -309,7 +330,11 @@ int CStoreTool::listContacts()
 
 int CStoreTool::listCategories()
 {
-    for (const CStoreConnection::Category &c : m_store->connection()->categories())
+    bool read = true;
+    const QList<CStoreConnection::Category> table = m_store->connection()->categories(&read);
+    if (!read)
+        return damaged();
+    for (const CStoreConnection::Category &c : table)
         m_out << c.oid << '\t' << c.number << '\t' << c.name << '\n';
     return Done;
 }

@@ -34,6 +34,9 @@ private:
     int watch();
     int demo();
     int bad(const QString &message);
+    int storeFailed(const QString &message);
+    // A read of the store failed: nothing is printed as if it were the whole list.
+    int damaged();
 
     QTextStream &m_out;
     QTextStream &m_err;

@@ -98,6 +98,7 @@ std::optional<RegistryKey> CIniRegistry::createKey(RegistryRoot root, const QStr
         return existing;
     const QStringList parts = components(path);
     CPaths::ensureFolder(m_folder);
+    CPaths::ensurePrivateFile(hivePath(root)); // kept 0600 when QSettings replaces it
     QSettings ini(hivePath(root), QSettings::IniFormat);
     qsizetype matched = 0;
     const auto found = resolve(ini, parts, &matched);
@@ -166,6 +167,7 @@ std::optional<quint32> CIniRegistry::queryDword(const RegistryKey &key, const QS
 bool CIniRegistry::setRaw(const RegistryKey &key, const QString &name, const QString &raw)
 {
     CPaths::ensureFolder(m_folder);
+    CPaths::ensurePrivateFile(hivePath(key.root)); // kept 0600 when QSettings replaces it
     QSettings ini(hivePath(key.root), QSettings::IniFormat);
     const auto group = resolve(ini, components(key.path));
     if (!group && !components(key.path).isEmpty())

@@ -45,7 +45,9 @@ QString CSettingsProfileStore::readString(const QString &section, const QString 
 
 bool CSettingsProfileStore::write(const QString &section, const QString &name, const QVariant &value)
 {
+    // The file is made 0600 first: QSettings replaces it keeping its permissions.
     CPaths::ensureFolder(QFileInfo(m_path).absolutePath());
+    CPaths::ensurePrivateFile(m_path);
     QSettings ini(m_path, QSettings::IniFormat);
     ini.setValue(section + QLatin1Char('/') + name, value);
     ini.sync();

@@ -9,8 +9,8 @@
 #include "platform/sqlite/sqlitepimitems.h"
 
 CSqlitePimApplication::CSqlitePimApplication(std::shared_ptr<CStoreConnection> connection, QString inbox,
-                                             QString outbox)
-    : m_connection(std::move(connection)), m_inbox(std::move(inbox)), m_outbox(std::move(outbox))
+                                             QString outbox, ItemDialogsRef dialogs)
+    : m_connection(std::move(connection)), m_inbox(std::move(inbox)), m_outbox(std::move(outbox)), m_dialogs(dialogs)
 {
 }
 
@@ -29,13 +29,13 @@ std::unique_ptr<IPimFolder> CSqlitePimApplication::defaultFolder(int folderNumbe
 {
     switch (folderNumber) {
     case StoreFolder::Calendar:
-        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::appointments(), m_outbox);
-    case StoreFolderExtra::Contacts:
-        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::contacts(), m_outbox);
-    case StoreFolderExtra::Tasks:
-        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::tasks(), m_outbox);
+        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::appointments(), m_outbox, m_dialogs);
+    case StoreFolder::Contacts:
+        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::contacts(), m_outbox, m_dialogs);
+    case StoreFolder::Tasks:
+        return std::make_unique<CSqlitePimFolder>(m_connection, &CStoreSchema::tasks(), m_outbox, m_dialogs);
     case StoreFolder::Infrared:
-        return std::make_unique<CSqlitePimFolder>(m_connection, nullptr, m_outbox);
+        return std::make_unique<CSqlitePimFolder>(m_connection, nullptr, m_outbox, m_dialogs);
     default:
         return nullptr;
     }
@@ -44,7 +44,7 @@ std::unique_ptr<IPimFolder> CSqlitePimApplication::defaultFolder(int folderNumbe
 std::unique_ptr<IPimItem> CSqlitePimApplication::createItem(ItemKind kind)
 {
     const QDateTime now = m_connection->clock ? m_connection->clock->now() : QDateTime();
-    return CSqlitePimItem::create(m_connection, kind, now);
+    return CSqlitePimItem::create(m_connection, kind, now, m_dialogs);
 }
 
 std::unique_ptr<IPimItem> CSqlitePimApplication::itemFromOid(ObjectId id)
@@ -54,7 +54,7 @@ std::unique_ptr<IPimItem> CSqlitePimApplication::itemFromOid(ObjectId id)
     for (const CTableDef *def : {&CStoreSchema::appointments(), &CStoreSchema::tasks(), &CStoreSchema::contacts()}) {
         std::optional<CStoreRow> row = m_connection->readRow(*def, id);
         if (row)
-            return std::make_unique<CSqlitePimItem>(m_connection, std::move(*row));
+            return std::make_unique<CSqlitePimItem>(m_connection, std::move(*row), m_dialogs);
     }
     return nullptr;
 }
@@ -66,14 +66,14 @@ bool CSqlitePimApplication::receiveInfrared()
 }
 
 CSqlitePimFolder::CSqlitePimFolder(std::shared_ptr<CStoreConnection> connection, const CTableDef *def,
-                                   QString outbox)
-    : m_connection(std::move(connection)), m_def(def), m_outbox(std::move(outbox))
+                                   QString outbox, ItemDialogsRef dialogs)
+    : m_connection(std::move(connection)), m_def(def), m_outbox(std::move(outbox)), m_dialogs(dialogs)
 {
 }
 
 std::unique_ptr<IPimItems> CSqlitePimFolder::items()
 {
-    return std::make_unique<CSqlitePimItems>(m_connection, m_def);
+    return std::make_unique<CSqlitePimItems>(m_connection, m_def, m_dialogs);
 }
 
 bool CSqlitePimFolder::addItem(IPimItem &item, ItemKind asKind)

@@ -109,13 +109,14 @@ const CResolvedName &resolved(const CTableDef &def, const QString &name)
 }
 } // namespace
 
-CSqlitePimItem::CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row)
-    : m_connection(std::move(connection)), m_row(std::move(row))
+CSqlitePimItem::CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row,
+                               ItemDialogsRef dialogs)
+    : m_connection(std::move(connection)), m_row(std::move(row)), m_dialogs(dialogs)
 {
 }
 
 std::unique_ptr<CSqlitePimItem> CSqlitePimItem::create(std::shared_ptr<CStoreConnection> connection, ItemKind kind,
-                                                       const QDateTime &now)
+                                                       const QDateTime &now, ItemDialogsRef dialogs)
 {
     CStoreRow row = CStoreConnection::newRow(CStoreSchema::forKind(kind));
     switch (kind) {
@@ -142,7 +143,7 @@ std::unique_ptr<CSqlitePimItem> CSqlitePimItem::create(std::shared_ptr<CStoreCon
     case ItemKind::Contact:
         break;
     }
-    return std::make_unique<CSqlitePimItem>(std::move(connection), std::move(row));
+    return std::make_unique<CSqlitePimItem>(std::move(connection), std::move(row), dialogs);
 }
 
 ItemKind CSqlitePimItem::kind() const
@@ -340,13 +341,18 @@ bool CSqlitePimItem::setColumn(const CColumnDef &col, int i, const QVariant &val
 
 void CSqlitePimItem::display(bool openOnEditPage)
 {
-    if (m_connection->itemDialogs && m_connection->itemDialogs->showItem(*this, openOnEditPage))
-        save();
+    if (m_dialogs && *m_dialogs)
+        (*m_dialogs)->showItem(*this, openOnEditPage);
 }
 
 bool CSqlitePimItem::save()
 {
     return m_connection->saveRow(m_row);
+}
+
+QString CSqlitePimItem::lastError() const
+{
+    return m_connection->lastError();
 }
 
 bool CSqlitePimItem::remove()
@@ -362,7 +368,7 @@ std::unique_ptr<IPimItem> CSqlitePimItem::copy()
     CStoreRow row = m_row;
     row.oid = kNoObject;
     row.isInstance = false;
-    auto item = std::make_unique<CSqlitePimItem>(m_connection, std::move(row));
+    auto item = std::make_unique<CSqlitePimItem>(m_connection, std::move(row), m_dialogs);
     if (!item->save())
         return nullptr;
     return item;

@@ -6,22 +6,28 @@
 #include "platform/sqlite/storeconnection.h"
 #include "platform/store/objectmodel.h"
 
+// The object model's item dialogs as installed on the store object, shared by its application
+// objects, folders and items, so that dialogs installed later reach those made before.
+using ItemDialogsRef = std::shared_ptr<IItemDialogs *>;
+
 class CSqlitePimItem : public IPimItem
 {
 public:
-    CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row);
+    // `dialogs`: the object model's item dialogs behind display() (may be null).
+    CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row, ItemDialogsRef dialogs = {});
     // A new, unsaved item of the kind with the store's defaults (`now`: local time, may be invalid).
     static std::unique_ptr<CSqlitePimItem> create(std::shared_ptr<CStoreConnection> connection, ItemKind kind,
-                                                  const QDateTime &now);
+                                                  const QDateTime &now, ItemDialogsRef dialogs = {});
 
     ItemKind kind() const override;
     ObjectId oid() const override { return m_row.oid; }
     QVariant property(const QString &name) const override;
     bool setProperty(const QString &name, const QVariant &value) override;
-    // Shows the installed item dialog; saves the item when the dialog says it was saved.
+    // Shows the object model's item dialog, which saves the item.
     void display(bool openOnEditPage = false) override;
     bool save() override;
     bool remove() override;
+    QString lastError() const override;
     std::unique_ptr<IPimItem> copy() override;
 
     const CStoreRow &row() const { return m_row; }
@@ -33,4 +39,5 @@ private:
 
     std::shared_ptr<CStoreConnection> m_connection;
     CStoreRow m_row;
+    ItemDialogsRef m_dialogs;
 };

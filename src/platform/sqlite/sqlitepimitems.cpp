@@ -11,8 +11,9 @@ constexpr qint64 kEarliest = std::numeric_limits<qint64>::min() / 4;
 constexpr qint64 kLatest = std::numeric_limits<qint64>::max() / 4;
 } // namespace
 
-CSqlitePimItems::CSqlitePimItems(std::shared_ptr<CStoreConnection> connection, const CTableDef *def)
-    : m_connection(std::move(connection)), m_def(def)
+CSqlitePimItems::CSqlitePimItems(std::shared_ptr<CStoreConnection> connection, const CTableDef *def,
+                                 ItemDialogsRef dialogs)
+    : m_connection(std::move(connection)), m_def(def), m_dialogs(dialogs)
 {
 }
 
@@ -43,7 +44,7 @@ std::unique_ptr<IPimItems> CSqlitePimItems::restrict(const QString &restriction)
         if (m_restriction->to.isValid() && (!r->to.isValid() || m_restriction->to < r->to))
             r->to = m_restriction->to;
     }
-    auto out = std::make_unique<CSqlitePimItems>(m_connection, m_def);
+    auto out = std::make_unique<CSqlitePimItems>(m_connection, m_def, m_dialogs);
     out->m_includeRecurrences = m_includeRecurrences;
     out->m_restriction = r;
     return out;
@@ -55,19 +56,23 @@ void CSqlitePimItems::load()
         return;
     m_loaded = true;
     m_rows.clear();
+    m_readFailed = false;
     if (!m_def)
         return;
+    bool read = true;
     if (m_def == &CStoreSchema::appointments()) {
         if (m_restriction) {
             const qint64 from = m_restriction->from.isValid() ? m_restriction->from.toSecsSinceEpoch() : kEarliest;
             const qint64 to = m_restriction->to.isValid() ? m_restriction->to.toSecsSinceEpoch() : kLatest;
-            m_rows = m_connection->appointmentsBetween(from, to, m_includeRecurrences);
+            m_rows = m_connection->appointmentsBetween(from, to, m_includeRecurrences, &read);
         } else {
-            m_rows = m_connection->appointmentsBetween(0, 0, m_includeRecurrences);
+            m_rows = m_connection->appointmentsBetween(0, 0, m_includeRecurrences, &read);
         }
+        m_readFailed = !read;
         return;
     }
-    const QList<CStoreRow> all = m_connection->selectRows(*m_def, QStringLiteral("ORDER BY oid"), {});
+    const QList<CStoreRow> all = m_connection->selectRows(*m_def, QStringLiteral("ORDER BY oid"), {}, &read);
+    m_readFailed = !read;
     for (const CStoreRow &row : all)
         if (matches(row))
             m_rows.append(row);
@@ -90,7 +95,7 @@ bool CSqlitePimItems::matches(const CStoreRow &row) const
 int CSqlitePimItems::count()
 {
     load();
-    return int(m_rows.size());
+    return m_readFailed ? -1 : int(m_rows.size());
 }
 
 std::unique_ptr<IPimItem> CSqlitePimItems::item(int oneBasedIndex)
@@ -98,5 +103,5 @@ std::unique_ptr<IPimItem> CSqlitePimItems::item(int oneBasedIndex)
     load();
     if (oneBasedIndex < 1 || oneBasedIndex > m_rows.size())
         return nullptr;
-    return std::make_unique<CSqlitePimItem>(m_connection, m_rows[oneBasedIndex - 1]);
+    return std::make_unique<CSqlitePimItem>(m_connection, m_rows[oneBasedIndex - 1], m_dialogs);
 }

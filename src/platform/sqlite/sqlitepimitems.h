@@ -4,13 +4,14 @@
 #pragma once
 
 #include "platform/sqlite/restrictionparser.h"
+#include "platform/sqlite/sqlitepimitem.h"
 #include "platform/sqlite/storeconnection.h"
 #include "platform/store/objectmodel.h"
 
 class CSqlitePimItems : public IPimItems
 {
 public:
-    CSqlitePimItems(std::shared_ptr<CStoreConnection> connection, const CTableDef *def);
+    CSqlitePimItems(std::shared_ptr<CStoreConnection> connection, const CTableDef *def, ItemDialogsRef dialogs);
 
     void setIncludeRecurrences(bool include) override;
     std::unique_ptr<IPimItems> restrict(const QString &restriction) override;
@@ -23,8 +24,10 @@ private:
 
     std::shared_ptr<CStoreConnection> m_connection;
     const CTableDef *m_def; // null: an empty collection (the infrared folder)
+    ItemDialogsRef m_dialogs;
     bool m_includeRecurrences = false;
     std::optional<CRestriction> m_restriction;
     bool m_loaded = false;
+    bool m_readFailed = false; // the last load could not read the store
     QList<CStoreRow> m_rows;
 };

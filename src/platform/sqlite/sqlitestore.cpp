@@ -34,7 +34,7 @@ QString CSqliteStore::path() const
 
 void CSqliteStore::setItemDialogs(IItemDialogs *dialogs)
 {
-    m_connection->itemDialogs = dialogs;
+    *m_itemDialogs = dialogs;
 }
 
 void CSqliteStore::setClock(IClock *clock)
@@ -86,5 +86,5 @@ std::unique_ptr<IRecordDatabase> CSqliteStore::open(const QString &name, PropTag
 
 std::unique_ptr<IPimApplication> CSqliteStore::create()
 {
-    return std::make_unique<CSqlitePimApplication>(m_connection, m_inbox, m_outbox);
+    return std::make_unique<CSqlitePimApplication>(m_connection, m_inbox, m_outbox, m_itemDialogs);
 }

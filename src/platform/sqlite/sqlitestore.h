@@ -33,7 +33,8 @@ public:
     std::unique_ptr<IPimApplication> create() override;
 
     QString path() const;
-    // The dialogs behind IPimItem::display (installed by the widget layer; may be null).
+    // The dialogs behind IPimItem::display (installed by the widget layer; may be null). The
+    // object model holds them: its application objects hand them to their folders and items.
     void setItemDialogs(IItemDialogs *dialogs);
     // The clock that gives new appointments their default start (may be null).
     void setClock(IClock *clock);
@@ -52,6 +53,8 @@ private:
 
     std::shared_ptr<CStoreConnection> m_connection;
     std::unique_ptr<CChangeWatcher> m_watcher;
+    // Shared with every application object, folder and item of the object model.
+    std::shared_ptr<IItemDialogs *> m_itemDialogs = std::make_shared<IItemDialogs *>(nullptr);
     int m_interval = 200;
     QString m_inbox;
     QString m_outbox;

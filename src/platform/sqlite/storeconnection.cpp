@@ -1,22 +1,26 @@
 // The store's SQLite connection and all of its SQL (see storeconnection.h).
 #include "platform/sqlite/storeconnection.h"
 
+#include "platform/paths.h"
 #include "platform/recurrence/recurrence.h"
 #include "platform/store/pimprops.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTimeZone>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <limits>
 #include <mutex>
 #include <vector>
 
 namespace {
+const QString kNothingSaved = QStringLiteral("; nothing of this change was saved, the store is as it was");
 constexpr ObjectId kMaxOid = 0x7FFFFFFF;
 constexpr int kInstanceCap = 5000; // instances kept per unbounded series; later ones expand live
 const QDateTime kExpansionEnd(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC);
@@ -57,6 +61,54 @@ private:
 };
 
 namespace {
+// The one conversion of a stored value: integers as qlonglong, reals as double, texts and
+// text kept as a blob as QString, NULL as an invalid QVariant.
+QVariant storeValue(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return QVariant(p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString());
+    }
+    default:
+        return QVariant();
+    }
+}
+
+// What a failed SQLite call means for the user: the cause first, SQLite's own words after.
+QString describeFailure(sqlite3 *db, int code, const QString &sqliteText)
+{
+    const int primary = code & 0xFF;
+    // The system's error number means something only after a failed file operation.
+    const bool fileError = primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+    const int err = fileError && db ? sqlite3_system_errno(db) : 0;
+    QString cause;
+    if (primary == SQLITE_FULL || err == ENOSPC)
+        cause = QStringLiteral("disk full");
+    else if (primary == SQLITE_PERM || primary == SQLITE_AUTH || err == EACCES || err == EPERM)
+        cause = QStringLiteral("permission denied");
+    else if (code == SQLITE_READONLY_DIRECTORY || err == EROFS)
+        cause = QStringLiteral("read-only folder");
+    else if (primary == SQLITE_READONLY)
+        cause = QStringLiteral("read-only store");
+    else if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        cause = QStringLiteral("store damaged");
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        cause = QStringLiteral("store busy");
+    else if (primary == SQLITE_CANTOPEN)
+        cause = QStringLiteral("cannot open the store file");
+    else if (fileError)
+        cause = QStringLiteral("input/output error");
+    if (cause.isEmpty())
+        return sqliteText.isEmpty() ? QStringLiteral("error %1").arg(code) : sqliteText;
+    return sqliteText.isEmpty() ? cause : QStringLiteral("%1 (%2)").arg(cause, sqliteText);
+}
+
 // A prepared statement of the connection's cache (or a fresh one), reset and given back
 // when it goes out of scope.
 class CStatement
@@ -111,22 +163,7 @@ public:
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
         return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
     }
-    QVariant value(int col) const
-    {
-        switch (sqlite3_column_type(m_stmt, col)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_stmt, col)));
-        case SQLITE_TEXT:
-            return QVariant(text(col));
-        case SQLITE_FLOAT:
-            return QVariant(qlonglong(sqlite3_column_double(m_stmt, col)));
-        case SQLITE_BLOB:
-            return QVariant(QString::fromUtf8(static_cast<const char *>(sqlite3_column_blob(m_stmt, col)),
-                                              sqlite3_column_bytes(m_stmt, col)));
-        default:
-            return QVariant();
-        }
-    }
+    QVariant value(int col) const { return storeValue(sqlite3_column_value(m_stmt, col)); }
 
 private:
     CStoreConnection::StatementCache *m_cache;
@@ -163,34 +200,13 @@ public:
             if (m_def.columns[i].kind == ColKind::Internal && sqlite3_value_type(v) == SQLITE_TEXT)
                 row.values.append(repeated(v, i));
             else
-                row.values.append(valueOf(v));
+                row.values.append(storeValue(v));
         }
         sqlite3_mutex_leave(lock);
         return row;
     }
 
 private:
-    static QString textOf(sqlite3_value *v)
-    {
-        const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
-        return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
-    }
-    // As CStatement::value.
-    static QVariant valueOf(sqlite3_value *v)
-    {
-        switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_value_int64(v)));
-        case SQLITE_TEXT:
-            return QVariant(textOf(v));
-        case SQLITE_FLOAT:
-            return QVariant(qlonglong(sqlite3_value_double(v)));
-        case SQLITE_BLOB:
-            return QVariant(QString::fromUtf8(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v)));
-        default:
-            return QVariant();
-        }
-    }
     QVariant repeated(sqlite3_value *v, int i)
     {
         const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
@@ -223,11 +239,8 @@ QStringList splitNames(const QString &names)
     return out;
 }
 
-bool looksLikeSqlite(const QString &path)
+bool looksLikeSqlite(QFile &f)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
     if (f.size() == 0)
         return true; // an empty file holds nothing to lose
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
@@ -255,25 +268,36 @@ std::shared_ptr<CStoreConnection> CStoreConnection::open(const QString &path, QS
         return std::shared_ptr<CStoreConnection>();
     };
     const QFileInfo info(path);
-    const bool exists = info.exists();
-    if (exists && !info.isFile())
-        return fail(QStringLiteral("%1: not a store file").arg(path));
-    if (exists && !looksLikeSqlite(path))
+    if (info.exists() && !info.isFile())
         return fail(QStringLiteral("%1: not a store file (left untouched)").arg(path));
-    if (!exists && !QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("%1: cannot create the folder").arg(info.absolutePath()));
+    const bool exists = info.exists() && info.size() > 0;
+    if (exists) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("%1: permission denied: the store cannot be read (left untouched)").arg(path));
+        if (!looksLikeSqlite(f))
+            return fail(QStringLiteral("%1: not a store file (left untouched)").arg(path));
+    }
+    // A new store is private to its user whatever the umask: its folder 0700, the file 0600
+    // (SQLite gives the journal files the mode of the store file).
+    if (!exists && !CPaths::ensureFolder(info.absolutePath()))
+        return fail(QStringLiteral("%1: cannot create the folder (%2)").arg(info.absolutePath(), qt_error_string(errno)));
+    if (!exists && !CPaths::ensurePrivateFile(path))
+        return fail(QStringLiteral("%1: cannot create the store (%2)").arg(path, qt_error_string(errno)));
 
     std::shared_ptr<CStoreConnection> conn(new CStoreConnection);
     conn->m_path = path;
     const QByteArray native = QFile::encodeName(path);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(native.constData(), &conn->m_db, flags, nullptr) != SQLITE_OK)
-        return fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(conn->m_db))));
+    const int rc = sqlite3_open_v2(native.constData(), &conn->m_db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(QStringLiteral("%1: %2 (left untouched)")
+                        .arg(path, describeFailure(conn->m_db, rc, QString::fromUtf8(sqlite3_errmsg(conn->m_db)))));
     sqlite3_busy_timeout(conn->m_db, 10000);
     sqlite3_extended_result_codes(conn->m_db, 1);
 
     QString why;
-    if (!conn->initialise(!exists || info.size() == 0, &why))
+    if (!conn->initialise(!exists, &why))
         return fail(QStringLiteral("%1: %2").arg(path, why));
     return conn;
 }
@@ -290,8 +314,9 @@ CStoreConnection::~CStoreConnection()
 bool CStoreConnection::exec(const QString &sql)
 {
     char *msg = nullptr;
-    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
-        m_lastError = QString::fromUtf8(msg ? msg : sqlite3_errmsg(m_db));
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) {
+        m_lastError = describeFailure(m_db, sqlite3_extended_errcode(m_db), QString::fromUtf8(msg ? msg : sqlite3_errmsg(m_db)));
         sqlite3_free(msg);
         return false;
     }
@@ -300,8 +325,20 @@ bool CStoreConnection::exec(const QString &sql)
 
 QString CStoreConnection::fail(const QString &what)
 {
-    m_lastError = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db));
+    m_lastError = what + QStringLiteral(": ") +
+                  describeFailure(m_db, sqlite3_extended_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db)));
     return m_lastError;
+}
+
+// Ends the outermost transaction without letting the rollback's own complaint ("no
+// transaction is active" after SQLite already undid it) hide why it failed.
+void CStoreConnection::rollbackKeepingError()
+{
+    const QString why = m_lastError;
+    exec(QStringLiteral("ROLLBACK"));
+    m_lastError = why.isEmpty() ? m_lastError : why;
+    if (!m_lastError.contains(kNothingSaved))
+        m_lastError += kNothingSaved;
 }
 
 // Checks an existing file or builds the tables of a new one. A file with tables of its own
@@ -312,7 +349,7 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
     {
         CStatement st(*m_statements, m_db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (!st.ok() || st.step() != SQLITE_ROW) {
-            *error = QStringLiteral("damaged or not a store (%1)").arg(QString::fromUtf8(sqlite3_errmsg(m_db)));
+            *error = openFailure();
             return false;
         }
         tables = int(st.int64(0));
@@ -335,7 +372,7 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
     exec(QStringLiteral("PRAGMA mmap_size=268435456"));
     exec(QStringLiteral("PRAGMA cache_size=-65536"));
     if (!exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) {
-        *error = m_lastError;
+        *error = m_lastError + QStringLiteral(" (left untouched)");
         return false;
     }
     if (tables > 0) {
@@ -358,8 +395,8 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
                << QStringLiteral("PRAGMA user_version = %1").arg(CStoreSchema::Version);
     for (const QString &sql : statements) {
         if (!exec(sql)) {
+            rollbackKeepingError();
             *error = m_lastError;
-            exec(QStringLiteral("ROLLBACK"));
             return false;
         }
     }
@@ -368,6 +405,23 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
         return false;
     }
     return true;
+}
+
+// Why the first read of an existing file failed: a folder the journal files cannot be made
+// in, a file without read or write permission, or a damaged file.
+QString CStoreConnection::openFailure() const
+{
+    const int code = sqlite3_extended_errcode(m_db);
+    const QString text = QString::fromUtf8(sqlite3_errmsg(m_db));
+    const QFileInfo info(m_path);
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("read-only folder: its journal files cannot be made in %1 (%2; left untouched)")
+            .arg(info.absolutePath(), text);
+    if (!info.isWritable() || (code & 0xFF) == SQLITE_READONLY)
+        return QStringLiteral("permission denied: the store cannot be written (%1; left untouched)").arg(text);
+    if ((code & 0xFF) == SQLITE_CANTOPEN)
+        return describeFailure(m_db, code, text) + QStringLiteral(" (left untouched)");
+    return QStringLiteral("damaged or not a store (%1; left untouched)").arg(describeFailure(m_db, code, text));
 }
 
 int CStoreConnection::schemaVersion()
@@ -394,42 +448,52 @@ bool CStoreConnection::upgrade()
             ok = ok && exec(sql);
     }
     if (!ok || !exec(QStringLiteral("COMMIT"))) {
-        const QString why = m_lastError;
-        exec(QStringLiteral("ROLLBACK"));
-        m_lastError = why;
+        rollbackKeepingError();
         return false;
     }
     return true;
 }
 
+// The connection's lock is taken by begin() and held until the matching commit() or
+// rollback(), so that no other thread reads or writes in the middle of a transaction.
 bool CStoreConnection::begin()
 {
-    if (m_depth++ > 0)
-        return !m_failed;
+    m_mutex.lock();
+    if (m_depth > 0) {
+        if (m_failed) {
+            m_mutex.unlock();
+            return false;
+        }
+        ++m_depth;
+        return true;
+    }
     m_failed = false;
     m_trimmed = false;
     m_knownCategories.reset();
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        m_failed = true;
+        m_mutex.unlock(); // nothing was opened: the caller ends nothing
         return false;
     }
+    m_depth = 1;
     return true;
 }
 
 bool CStoreConnection::commit()
 {
+    const Lock lock(m_mutex);
     if (m_depth == 0)
         return false;
+    m_mutex.unlock(); // the level's lock from begin()
     if (--m_depth > 0)
         return !m_failed;
     m_knownCategories.reset();
     if (m_failed) {
-        exec(QStringLiteral("ROLLBACK"));
+        rollbackKeepingError();
         m_failed = false;
         return false;
     }
     if (!exec(QStringLiteral("COMMIT"))) {
-        exec(QStringLiteral("ROLLBACK"));
+        rollbackKeepingError();
         return false;
     }
     ++m_localCommits;
@@ -438,42 +502,60 @@ bool CStoreConnection::commit()
 
 void CStoreConnection::rollback()
 {
+    const Lock lock(m_mutex);
     if (m_depth == 0)
         return;
+    m_mutex.unlock(); // the level's lock from begin()
     m_knownCategories.reset();
     if (--m_depth > 0) {
         m_failed = true;
         return;
     }
-    exec(QStringLiteral("ROLLBACK"));
+    rollbackKeepingError();
     m_failed = false;
+}
+
+QString CStoreConnection::lastError() const
+{
+    const Lock lock(m_mutex);
+    return m_lastError;
 }
 
 std::optional<CStoreRow> CStoreConnection::readRow(const CTableDef &def, ObjectId oid)
 {
-    const QList<CStoreRow> rows = selectRows(def, QStringLiteral("WHERE oid = ?1"), {qlonglong(oid)});
+    const QList<CStoreRow> rows = selectRows(def, QStringLiteral("WHERE oid = ?1"), {qlonglong(oid)}, nullptr);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
 }
 
 QList<CStoreRow> CStoreConnection::selectRows(const CTableDef &def, const QString &where,
-                                              const QVariantList &binds)
+                                              const QVariantList &binds, bool *ok)
 {
+    const Lock lock(m_mutex);
     QList<CStoreRow> rows;
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT %1 FROM %2 %3").arg(columnList(def), def.table, where));
-    if (!st.ok()) {
-        fail(QStringLiteral("select"));
-        return rows;
-    }
+    if (!st.ok())
+        return readFailed(ok);
     st.bindAll(binds);
     CRowDecoder decoder(def);
     int rc;
     while ((rc = st.step()) == SQLITE_ROW)
         rows.append(decoder.row(st));
     if (rc != SQLITE_DONE)
-        fail(QStringLiteral("select"));
+        return readFailed(ok);
+    if (ok)
+        *ok = true;
     return rows;
+}
+
+// A read that stopped part way: no rows at all rather than some, and the reason kept.
+QList<CStoreRow> CStoreConnection::readFailed(bool *ok)
+{
+    fail(QStringLiteral("read"));
+    if (ok)
+        *ok = false;
+    return {};
 }
 
 namespace {
@@ -488,17 +570,7 @@ public:
         const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_st, col));
         return p ? QByteArray::fromRawData(p, sqlite3_column_bytes(m_st, col)) : QByteArray();
     }
-    QVariant value(int col) const override
-    {
-        switch (sqlite3_column_type(m_st, col)) {
-        case SQLITE_INTEGER:
-            return QVariant(qlonglong(sqlite3_column_int64(m_st, col)));
-        case SQLITE_NULL:
-            return QVariant();
-        default:
-            return QVariant(QString::fromUtf8(bytes(col)));
-        }
-    }
+    QVariant value(int col) const override { return storeValue(sqlite3_column_value(m_st, col)); }
 
 private:
     sqlite3_stmt *m_st;
@@ -508,9 +580,10 @@ private:
 bool CStoreConnection::scan(const QString &sql, const QVariantList &binds,
                             const std::function<void(const CRowReader &)> &onRow)
 {
+    const Lock lock(m_mutex);
     CStatement st(*m_statements, m_db, sql);
     if (!st.ok()) {
-        fail(QStringLiteral("select"));
+        fail(QStringLiteral("read"));
         return false;
     }
     st.bindAll(binds);
@@ -519,7 +592,7 @@ bool CStoreConnection::scan(const QString &sql, const QVariantList &binds,
     while ((rc = st.step()) == SQLITE_ROW)
         onRow(reader);
     if (rc != SQLITE_DONE) {
-        fail(QStringLiteral("select"));
+        fail(QStringLiteral("read"));
         return false;
     }
     return true;
@@ -527,8 +600,9 @@ bool CStoreConnection::scan(const QString &sql, const QVariantList &binds,
 
 QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<int> &columns,
                                               const QString &keyExpr, const QString &where,
-                                              const QVariantList &binds, int limit, QList<QVariant> *keys)
+                                              const QVariantList &binds, int limit, QList<QVariant> *keys, bool *ok)
 {
+    const Lock lock(m_mutex);
     QList<CStoreRow> rows;
     QStringList cols{QStringLiteral("oid"), keyExpr};
     for (int c : columns)
@@ -536,12 +610,12 @@ QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT %1 FROM %2 %3 LIMIT %4")
                             .arg(cols.join(QStringLiteral(", ")), def.table, where)
                             .arg(limit));
-    if (!st.ok()) {
-        fail(QStringLiteral("select"));
-        return rows;
-    }
+    if (!st.ok())
+        return readFailed(ok);
     st.bindAll(binds);
-    while (st.step() == SQLITE_ROW) {
+    const qsizetype keysBefore = keys->size();
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW) {
         CStoreRow row = newRow(def);
         row.oid = ObjectId(st.int64(0));
         keys->append(st.value(1));
@@ -549,18 +623,25 @@ QList<CStoreRow> CStoreConnection::selectSome(const CTableDef &def, const QList<
             row.values[columns[i]] = st.value(i + 2);
         rows.append(std::move(row));
     }
+    if (rc != SQLITE_DONE) {
+        keys->resize(keysBefore);
+        return readFailed(ok);
+    }
+    if (ok)
+        *ok = true;
     return rows;
 }
 
-QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 toUtc, bool instances)
+QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 toUtc, bool instances, bool *ok)
 {
+    const Lock lock(m_mutex);
     const CTableDef &def = CStoreSchema::appointments();
     const bool bounded = fromUtc != 0 || toUtc != 0;
     if (!instances)
         return selectRows(def,
                           bounded ? QStringLiteral("WHERE start_utc >= ?1 AND start_utc < ?2 ORDER BY start_utc, oid")
                                   : QStringLiteral("ORDER BY start_utc, oid"),
-                          bounded ? QVariantList{fromUtc, toUtc} : QVariantList());
+                          bounded ? QVariantList{fromUtc, toUtc} : QVariantList(), ok);
 
     // Instances by their key and single appointments by the start index, each already in
     // start order, merged here as the singles are read (cheaper than one sorted UNION over
@@ -581,14 +662,20 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
         CStatement st(*m_statements, m_db,
                       QStringLiteral("SELECT start_utc, oid FROM instances WHERE 1 %1 ORDER BY start_utc, oid").arg(inRange));
         bindRange(st);
-        while (st.ok() && st.step() == SQLITE_ROW)
+        int rc = SQLITE_ERROR;
+        while (st.ok() && (rc = st.step()) == SQLITE_ROW)
             keys.emplace_back(st.int64(0), ObjectId(st.int64(1)));
+        if (rc != SQLITE_DONE)
+            return readFailed(ok);
     }
     QHash<ObjectId, CStoreRow> seriesRows;
     if (!keys.empty()) {
+        bool read = true;
         for (CStoreRow &row : selectRows(def, QStringLiteral("WHERE oid IN (SELECT oid FROM instances WHERE 1 %1)").arg(inRange),
-                                         bounded ? QVariantList{fromUtc, toUtc} : QVariantList()))
+                                         bounded ? QVariantList{fromUtc, toUtc} : QVariantList(), &read))
             seriesRows.insert(row.oid, std::move(row));
+        if (!read)
+            return readFailed(ok);
     }
     QList<CStoreRow> rows;
     rows.reserve(qsizetype(keys.size() + keys.size() / 2 + 64));
@@ -615,34 +702,42 @@ QList<CStoreRow> CStoreConnection::appointmentsBetween(qint64 fromUtc, qint64 to
         CStatement st(*m_statements, m_db, single);
         bindRange(st);
         CRowDecoder decoder(def);
-        while (st.ok() && st.step() == SQLITE_ROW) {
+        int rc = SQLITE_ERROR;
+        while (st.ok() && (rc = st.step()) == SQLITE_ROW) {
             CStoreRow row = decoder.row(st);
             row.instanceStart = st.int64(atCol);
             instancesBefore(row.instanceStart, row.oid);
             rows.append(std::move(row));
         }
+        if (rc != SQLITE_DONE)
+            return readFailed(ok);
     }
     instancesBefore(std::numeric_limits<qint64>::max(), kNoObject);
     auto before = [](const CStoreRow &a, const CStoreRow &b) {
         return a.instanceStart != b.instanceStart ? a.instanceStart < b.instanceStart : a.oid < b.oid;
     };
     if (bounded) {
-        QList<CStoreRow> live = liveInstances(fromUtc, toUtc);
+        bool read = true;
+        QList<CStoreRow> live = liveInstances(fromUtc, toUtc, &read);
+        if (!read)
+            return readFailed(ok);
         if (!live.isEmpty()) {
             rows += live;
             std::stable_sort(rows.begin(), rows.end(), before);
         }
     }
+    if (ok)
+        *ok = true;
     return rows;
 }
 
 // Instances of series whose stored instances end before the window (unbounded rules).
-QList<CStoreRow> CStoreConnection::liveInstances(qint64 fromUtc, qint64 toUtc)
+QList<CStoreRow> CStoreConnection::liveInstances(qint64 fromUtc, qint64 toUtc, bool *ok)
 {
     QList<CStoreRow> out;
     const CTableDef &def = CStoreSchema::appointments();
     const QList<CStoreRow> open = selectRows(def, QStringLiteral("WHERE inst_horizon IS NOT NULL AND inst_horizon < ?1"),
-                                             {toUtc});
+                                             {toUtc}, ok);
     for (const CStoreRow &s : open) {
         const QString tz = s.value(QStringLiteral("tzid")).toString();
         const qint64 from = std::max(fromUtc, s.value(QStringLiteral("inst_horizon")).toLongLong() + 1);
@@ -676,8 +771,10 @@ CStoreRow CStoreConnection::newRow(const CTableDef &def)
 ObjectId CStoreConnection::allocateOid()
 {
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT value FROM meta WHERE key = 'oid_hwm'"));
-    if (!st.ok() || st.step() != SQLITE_ROW)
+    if (!st.ok() || st.step() != SQLITE_ROW) {
+        fail(QStringLiteral("write"));
         return kNoObject;
+    }
     const qint64 next = st.int64(0) + 1;
     if (next > kMaxOid) {
         m_lastError = QStringLiteral("the store has used up its object identifiers");
@@ -685,8 +782,10 @@ ObjectId CStoreConnection::allocateOid()
     }
     CStatement up(*m_statements, m_db, QStringLiteral("UPDATE meta SET value = ?1 WHERE key = 'oid_hwm'"));
     up.bind(1, next);
-    if (up.step() != SQLITE_DONE)
+    if (up.step() != SQLITE_DONE) {
+        fail(QStringLiteral("write"));
         return kNoObject;
+    }
     return ObjectId(next);
 }
 
@@ -704,11 +803,15 @@ bool CStoreConnection::logChange(std::uint32_t dbId, ObjectId oid, int message)
     st.bind(1, qlonglong(dbId));
     st.bind(2, qlonglong(oid));
     st.bind(3, message);
-    return st.step() == SQLITE_DONE;
+    if (st.step() == SQLITE_DONE)
+        return true;
+    fail(QStringLiteral("write"));
+    return false;
 }
 
 bool CStoreConnection::saveRow(CStoreRow &row)
 {
+    const Lock lock(m_mutex);
     if (!row.def || !begin())
         return false;
     const ObjectId before = row.oid;
@@ -797,32 +900,43 @@ bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
         return true;
     CStatement del(*m_statements, m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
     del.bind(1, qlonglong(row.oid));
-    if (del.step() != SQLITE_DONE)
+    if (del.step() != SQLITE_DONE) {
+        fail(QStringLiteral("write"));
         return false;
+    }
     CStatement ins(*m_statements, m_db, QStringLiteral("INSERT OR IGNORE INTO instances (start_utc, oid) VALUES (?1, ?2)"));
     for (const QDateTime &wall : instanceWalls) {
         sqlite3_reset(ins.get());
         ins.bind(1, wallToUtc(wall, tz));
         ins.bind(2, qlonglong(row.oid));
-        if (ins.step() != SQLITE_DONE)
+        if (ins.step() != SQLITE_DONE) {
+            fail(QStringLiteral("write"));
             return false;
+        }
     }
     return true;
 }
 
 bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
 {
+    const Lock lock(m_mutex);
     if (!begin())
         return false;
     if (&def == &CStoreSchema::categories())
         m_knownCategories.reset();
     CStatement st(*m_statements, m_db, QStringLiteral("DELETE FROM %1 WHERE oid = ?1").arg(def.table));
     st.bind(1, qlonglong(oid));
-    bool ok = st.step() == SQLITE_DONE && sqlite3_changes(m_db) > 0;
+    bool ok = st.step() == SQLITE_DONE;
+    if (!ok)
+        fail(QStringLiteral("delete"));
+    else if (sqlite3_changes(m_db) == 0)
+        ok = false, m_lastError = QStringLiteral("the item no longer exists");
     if (ok && &def == &CStoreSchema::appointments()) {
         CStatement inst(*m_statements, m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
         inst.bind(1, qlonglong(oid));
         ok = inst.step() == SQLITE_DONE;
+        if (!ok)
+            fail(QStringLiteral("delete"));
     }
     ok = ok && logChange(def.dbId, oid, StoreNotify::RecordDeleted);
     if (!ok) {
@@ -832,48 +946,91 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
     return commit();
 }
 
-QList<CStoreConnection::Category> CStoreConnection::categories()
+QList<CStoreConnection::Category> CStoreConnection::categories(bool *ok)
 {
+    const Lock lock(m_mutex);
     QList<Category> out;
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT oid, name, number FROM categories ORDER BY oid"));
-    while (st.ok() && st.step() == SQLITE_ROW)
+    int rc = SQLITE_ERROR;
+    while (st.ok() && (rc = st.step()) == SQLITE_ROW)
         out.append({ObjectId(st.int64(0)), st.text(1), int(st.int64(2))});
+    if (rc != SQLITE_DONE) {
+        fail(QStringLiteral("read"));
+        out.clear();
+    }
+    if (ok)
+        *ok = rc == SQLITE_DONE;
     return out;
 }
 
+namespace {
+// Category names compare without regard to case: this is the key they are looked up by.
+QString categoryKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
+} // namespace
+
 QByteArray CStoreConnection::categoryBits(const QString &names, const QList<Category> &table) const
 {
+    const QStringList wanted = splitNames(names);
+    // The first category of each name, looked up by key: linear in names and table.
+    QHash<QString, int> numbers;
+    if (wanted.size() > 1 && table.size() > 8) {
+        numbers.reserve(table.size());
+        for (auto it = table.crbegin(); it != table.crend(); ++it) // the first of equal names wins
+            if (it->number >= 0)
+                numbers.insert(categoryKey(it->name), it->number);
+    }
     QByteArray bits;
-    for (const QString &name : splitNames(names)) {
-        for (const Category &c : table) {
-            if (c.name.compare(name, Qt::CaseInsensitive) != 0 || c.number < 0)
-                continue;
-            const int byte = c.number / 8;
-            if (bits.size() <= byte)
-                bits.resize(byte + 1, '\0');
-            bits[byte] = char(bits[byte] | (1 << (c.number % 8)));
-            break;
+    for (const QString &name : wanted) {
+        int number = -1;
+        if (!numbers.isEmpty()) {
+            number = numbers.value(categoryKey(name), -1);
+        } else {
+            for (const Category &c : table) {
+                if (c.number >= 0 && c.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    number = c.number;
+                    break;
+                }
+            }
         }
+        if (number < 0)
+            continue;
+        const int byte = number / 8;
+        if (bits.size() <= byte)
+            bits.resize(byte + 1, '\0');
+        bits[byte] = char(bits[byte] | (1 << (number % 8)));
     }
     return bits;
 }
 
 bool CStoreConnection::ensureCategories(const QString &names)
 {
+    const Lock lock(m_mutex);
     const QStringList wanted = splitNames(names);
     if (wanted.isEmpty())
         return true;
     // Within a transaction no other writer can add categories: the table is read once.
-    QList<Category> table = m_depth > 0 && m_knownCategories ? *m_knownCategories : categories();
+    bool read = true;
+    QList<Category> table = m_depth > 0 && m_knownCategories ? *m_knownCategories : categories(&read);
     m_knownCategories.reset();
+    if (!read)
+        return false;
+    // Known names and used numbers as sets, so that many new names cost linear time.
+    QSet<QString> known;
+    QSet<int> used;
+    known.reserve(table.size() + wanted.size());
+    used.reserve(table.size() + wanted.size());
+    for (const Category &c : std::as_const(table)) {
+        known.insert(categoryKey(c.name));
+        used.insert(c.number);
+    }
+    int number = 0; // the lowest number that may be free
     for (const QString &name : wanted) {
-        const bool known = std::any_of(table.begin(), table.end(), [&](const Category &c) {
-            return c.name.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (known)
+        if (known.contains(categoryKey(name)))
             continue;
-        int number = 0;
-        while (std::any_of(table.begin(), table.end(), [&](const Category &c) { return c.number == number; }))
+        while (used.contains(number))
             ++number;
         const ObjectId oid = allocateOid();
         if (oid == kNoObject)
@@ -882,9 +1039,15 @@ bool CStoreConnection::ensureCategories(const QString &names)
         st.bind(1, qlonglong(oid));
         st.bind(2, name);
         st.bind(3, number);
-        if (st.step() != SQLITE_DONE || !logChange(StoreDbId::Categories, oid, StoreNotify::RecordCreated))
+        if (st.step() != SQLITE_DONE) {
+            fail(QStringLiteral("write"));
+            return false;
+        }
+        if (!logChange(StoreDbId::Categories, oid, StoreNotify::RecordCreated))
             return false;
         table.append({oid, name, number});
+        known.insert(categoryKey(name));
+        used.insert(number);
     }
     if (m_depth > 0)
         m_knownCategories = std::move(table);
@@ -893,12 +1056,14 @@ bool CStoreConnection::ensureCategories(const QString &names)
 
 qint64 CStoreConnection::lastChangeSeq()
 {
+    const Lock lock(m_mutex);
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT ifnull(max(seq), 0) FROM changes"));
     return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : 0;
 }
 
 QList<CStoreChange> CStoreConnection::changesSince(qint64 seq)
 {
+    const Lock lock(m_mutex);
     QList<CStoreChange> out;
     CStatement st(*m_statements, m_db, QStringLiteral("SELECT seq, db, oid, kind FROM changes WHERE seq > ?1 ORDER BY seq"));
     st.bind(1, seq);
@@ -909,6 +1074,7 @@ QList<CStoreChange> CStoreConnection::changesSince(qint64 seq)
 
 qint64 CStoreConnection::dataVersion()
 {
+    const Lock lock(m_mutex);
     CStatement st(*m_statements, m_db, QStringLiteral("PRAGMA data_version"));
     return st.ok() && st.step() == SQLITE_ROW ? st.int64(0) : -1;
 }

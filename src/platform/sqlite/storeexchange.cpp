@@ -130,7 +130,14 @@ CStoreExchange::Result CStoreExchange::exportFile(const QString &path, const QDa
                                                   : QList<const CTableDef *>{&CStoreSchema::appointments(),
                                                                              &CStoreSchema::tasks()};
     for (const CTableDef *def : tables) {
-        for (const CStoreRow &row : m_connection->selectRows(*def, QStringLiteral("ORDER BY oid"), {})) {
+        bool read = true;
+        const QList<CStoreRow> rows = m_connection->selectRows(*def, QStringLiteral("ORDER BY oid"), {}, &read);
+        if (!read) {
+            result.status = Status::StoreError;
+            result.message = QStringLiteral("%1: nothing written: %2").arg(path, m_connection->lastError());
+            return result;
+        }
+        for (const CStoreRow &row : rows) {
             items << toExchange(CSqlitePimItem(m_connection, row));
             if (def == &CStoreSchema::appointments())
                 ++result.appointments;

@@ -19,10 +19,12 @@ public:
     // Named properties (see PimProp); an unknown or unset property gives an invalid QVariant.
     virtual QVariant property(const QString &name) const = 0;
     virtual bool setProperty(const QString &name, const QVariant &value) = 0;
-    // Opens the store's own dialog for the item; returns when it closes.
+    // Opens the store's own dialog for the item, which saves it on OK; returns when it closes.
     virtual void display(bool openOnEditPage = false) = 0;
     virtual bool save() = 0;
     virtual bool remove() = 0;
+    // Why the last save or remove failed (empty when unknown).
+    virtual QString lastError() const { return QString(); }
     virtual std::unique_ptr<IPimItem> copy() = 0; // saved copy with its own identifier
 };
 
@@ -34,7 +36,7 @@ public:
     // Restriction text: [Start] >= "date" AND [Start] < "date" (short date format).
     // Returns null when the text cannot be understood.
     virtual std::unique_ptr<IPimItems> restrict(const QString &restriction) = 0;
-    virtual int count() = 0;
+    virtual int count() = 0; // -1 when the store could not be read
     virtual std::unique_ptr<IPimItem> item(int oneBasedIndex) = 0; // null on failure
 };
 
@@ -71,6 +73,7 @@ class IItemDialogs
 {
 public:
     virtual ~IItemDialogs() = default;
-    // Edits the item in place; returns true when the user saved it.
+    // Edits the item in place and saves it on OK; returns true when it was saved. A save that
+    // fails is shown with its reason and the dialog stays open with the user's entries.
     virtual bool showItem(IPimItem &item, bool openOnEditPage) = 0;
 };

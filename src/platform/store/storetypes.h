@@ -44,9 +44,11 @@ struct CPropValue
 // Object-model item kinds (create item).
 enum class ItemKind { Appointment = 1, Contact = 2, Task = 3 };
 
-// Default folders of the object model.
+// Default folders of the object model, by their stored numbers.
 namespace StoreFolder {
 constexpr int Calendar = 9;
+constexpr int Contacts = 10;
+constexpr int Tasks = 13;
 constexpr int Infrared = 102;
 } // namespace StoreFolder
 

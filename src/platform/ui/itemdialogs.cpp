@@ -4,6 +4,9 @@
 #include "platform/ui/apptdialog.h"
 #include "platform/ui/contactdialog.h"
 #include "platform/ui/taskdialog.h"
+#include "platform/ui.h"
+
+#include <QMessageBox>
 
 #include <memory>
 
@@ -21,8 +24,16 @@ bool CItemDialogs::showItem(IPimItem &item, bool openOnEditPage)
         dialog = std::make_unique<CContactDialog>(item, openOnEditPage, m_parent);
         break;
     }
-    if (dialog->exec() != QDialog::Accepted)
-        return false;
-    dialog->applyTo(item);
-    return true;
+    // A failed save is shown and the dialog comes back with the user's entries, so that
+    // nothing typed is lost; Cancel then leaves the store as it was.
+    while (dialog->exec() == QDialog::Accepted) {
+        dialog->applyTo(item);
+        if (item.save())
+            return true;
+        const QString why = item.lastError();
+        QMessageBox::warning(dialog.get(), kProgramTitle,
+                             QStringLiteral("The item was not saved%1. Your entries are kept in the dialog.")
+                                 .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+    }
+    return false;
 }

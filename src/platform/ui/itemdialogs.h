@@ -1,5 +1,6 @@
 // The store's item dialogs behind IPimItem::display: picks the appointment, task or contact
-// dialog by the item's kind, shows it modally and, on OK, writes the fields into the item.
+// dialog by the item's kind, shows it modally and, on OK, writes the fields into the item and
+// saves it.
 #pragma once
 
 #include "platform/store/objectmodel.h"
