@@ -47,8 +47,11 @@ TEST_F(StoreTest, StoreOfTheFirstLayoutIsUpgradedWithItsData)
     const ObjectId appt = addAppt(QStringLiteral("Dentist"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), 30);
     app.reset();
     store.reset();
-    // The first layout: no due-date key index and, in its earliest files, no index of open series.
-    for (const char *sql : {"DROP INDEX tasks_due_key", "DROP INDEX appointments_open", "PRAGMA user_version = 1"})
+    // The first layout: no due-date key index, no detached occurrences and, in its earliest
+    // files, no index of open series.
+    for (const char *sql : {"DROP INDEX tasks_due_key", "DROP INDEX appointments_open", "DROP INDEX appointments_series",
+                            "ALTER TABLE appointments DROP COLUMN series_oid",
+                            "ALTER TABLE appointments DROP COLUMN occurrence_t", "PRAGMA user_version = 1"})
         ASSERT_FALSE(sqlOn(path, QString::fromLatin1(sql)).startsWith(QLatin1String("error"))) << sql;
     ASSERT_EQ(sqlOn(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
 

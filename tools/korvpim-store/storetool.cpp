@@ -133,7 +133,8 @@ QString CStoreTool::usage()
         "                                 reminder categories rrule note due importance complete first last\n"
         "                                 company file-as job-title work-phone home-phone mobile email web\n"
         "                                 birthday anniversary spouse children assistant, or a property name\n"
-        "  delete OID\n"
+        "  delete OID [--occurrence YYYY-MM-DDTHH:MM]\n"
+        "                                 the item (a series with its changed occurrences), or one occurrence\n"
         "  watch                          print created|deleted|changed DATABASE OID until interrupted\n"
         "  demo                           fill the store with a sample around today\n"
         "exit codes: 0 done, 1 bad input, 2 store error\n");
@@ -380,11 +381,15 @@ int CStoreTool::add(const QStringList &args)
 
 int CStoreTool::remove(const QStringList &args)
 {
+    const QString usage = QStringLiteral("usage: delete OID [--occurrence YYYY-MM-DDTHH:MM]");
     bool ok = false;
-    const ObjectId id = args.size() == 1 ? args[0].toInt(&ok) : 0;
+    const bool one = args.size() == 3 && args[1] == QLatin1String("--occurrence");
+    const ObjectId id = args.size() == 1 || one ? args[0].toInt(&ok) : 0;
     if (!ok || id <= 0)
-        return bad(QStringLiteral("usage: delete OID"));
+        return bad(usage);
     auto app = m_store->create();
+    if (one)
+        return removeOccurrence(*app, id, args[2]);
     auto item = app->itemFromOid(id);
     if (!item)
         return bad(QStringLiteral("no item %1").arg(id));
@@ -393,6 +398,23 @@ int CStoreTool::remove(const QStringList &args)
         return StoreError;
     }
     m_out << "deleted " << id << Qt::endl;
+    return Done;
+}
+
+// Deletes one occurrence of a recurring appointment; the rest of the series stays.
+int CStoreTool::removeOccurrence(IPimApplication &app, ObjectId id, const QString &when)
+{
+    const QDateTime start = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd'T'HH:mm"));
+    if (!start.isValid())
+        return bad(QStringLiteral("--occurrence: not a time (YYYY-MM-DDTHH:MM): \"%1\"").arg(when));
+    auto item = app.occurrence(id, start);
+    if (!item)
+        return bad(QStringLiteral("no occurrence of %1 at %2").arg(id).arg(when));
+    if (!item->removeOccurrence()) {
+        m_err << "korvpim-store: " << item->lastError() << Qt::endl;
+        return StoreError;
+    }
+    m_out << "deleted " << id << " at " << when << Qt::endl;
     return Done;
 }
 

@@ -31,6 +31,7 @@ private:
     int listCategories();
     int add(const QStringList &args);
     int remove(const QStringList &args);
+    int removeOccurrence(IPimApplication &app, ObjectId id, const QString &when);
     int watch();
     int demo();
     int bad(const QString &message);

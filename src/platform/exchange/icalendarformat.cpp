@@ -175,6 +175,19 @@ void readCommon(icalcomponent *c, QVariantMap &props)
     }
 }
 
+// The UID, and the RECURRENCE-ID of an event that replaces one occurrence of a series.
+void readSeriesLink(icalcomponent *c, QVariantMap &props)
+{
+    const QString uid = text(c, ICAL_UID_PROPERTY);
+    if (!uid.isEmpty())
+        props[CICalendarFormat::Uid] = uid;
+    if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY)) {
+        const icaltimetype at = icalproperty_get_recurrenceid(p);
+        if (!icaltime_is_null_time(at) && icaltime_is_valid_time(at) && QDate(at.year, at.month, at.day).isValid())
+            props[PimProp::OccurrenceStart] = toLocal(at, tzidOf(p));
+    }
+}
+
 CExchangeItem readEvent(icalcomponent *c)
 {
     CExchangeItem item;
@@ -201,6 +214,7 @@ CExchangeItem readEvent(icalcomponent *c)
     props[PimProp::Duration] = int(std::max<qint64>(0, minutes));
     const QString transp = text(c, ICAL_TRANSP_PROPERTY).toUpper();
     props[PimProp::BusyStatus] = transp == QLatin1String("TRANSPARENT") ? 0 : 2;
+    readSeriesLink(c, props);
     return item;
 }
 
@@ -331,6 +345,22 @@ void add(icalcomponent *c, icalproperty *p)
         icalcomponent_add_property(c, p);
 }
 
+// The UID (of the series, for a detached occurrence) and the RECURRENCE-ID: on the series'
+// clock like its floating DTSTART, a date for an all-day occurrence at midnight.
+void writeSeriesLink(icalcomponent *c, const QVariantMap &p, int line)
+{
+    const QVariant series = p.value(PimProp::SeriesOid);
+    const QDateTime replaced = p.value(PimProp::OccurrenceStart).toDateTime();
+    const bool detached = series.isValid() && replaced.isValid();
+    const int oid = detached ? series.toInt() : p.value(PimProp::Oid).toInt();
+    const QString uid = QStringLiteral("korvpim-%1-%2").arg(oid).arg(line);
+    add(c, icalproperty_new_uid(uid.toUtf8().constData()));
+    if (detached) {
+        const bool date = p.value(PimProp::AllDayEvent).toBool() && replaced.time() == QTime(0, 0);
+        add(c, icalproperty_new_recurrenceid(wallTime(replaced, date)));
+    }
+}
+
 void writeCommon(icalcomponent *c, const QVariantMap &props, bool recurring, bool allDay)
 {
     const QString subject = props.value(PimProp::Subject).toString();
@@ -412,8 +442,7 @@ QByteArray CICalendarFormat::write(const QList<CExchangeItem> &items, const QDat
         } else {
             continue;
         }
-        const QString uid = QStringLiteral("korvpim-%1-%2").arg(p.value(PimProp::Oid).toInt()).arg(item.line);
-        add(c, icalproperty_new_uid(uid.toUtf8().constData()));
+        writeSeriesLink(c, p, item.line);
         add(c, icalproperty_new_dtstamp(utcTime(stamp)));
         icalcomponent_add_component(cal, c);
     }

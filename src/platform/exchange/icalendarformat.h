@@ -18,4 +18,10 @@ public:
     // Writes appointments and tasks as one VCALENDAR (version 2.0). `stamp` is the DTSTAMP.
     // Each item's "Oid" property, when present, makes its UID.
     static QByteArray write(const QList<CExchangeItem> &items, const QDateTime &stamp);
+
+    // A detached occurrence of a recurring appointment travels as a VEVENT with its series'
+    // UID and a RECURRENCE-ID. Read: an event's UID as the property named here, and its
+    // RECURRENCE-ID as PimProp::OccurrenceStart. Written: the UID from PimProp::SeriesOid
+    // and the RECURRENCE-ID from PimProp::OccurrenceStart when an item has both.
+    static inline const QString Uid = QStringLiteral("Uid");
 };

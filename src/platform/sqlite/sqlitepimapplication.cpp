@@ -59,6 +59,19 @@ std::unique_ptr<IPimItem> CSqlitePimApplication::itemFromOid(ObjectId id)
     return nullptr;
 }
 
+std::unique_ptr<IPimItem> CSqlitePimApplication::occurrence(ObjectId series, const QDateTime &start)
+{
+    if (series <= 0 || !start.isValid())
+        return nullptr;
+    std::optional<CStoreRow> row = m_connection->readRow(CStoreSchema::appointments(), series);
+    const qint64 utc = start.toSecsSinceEpoch();
+    if (!row || !CSqlitePimItem::occursAt(*row, utc))
+        return nullptr;
+    row->isInstance = true;
+    row->instanceStart = utc;
+    return std::make_unique<CSqlitePimItem>(m_connection, std::move(*row), m_dialogs);
+}
+
 bool CSqlitePimApplication::receiveInfrared()
 {
     CInfraredExchange exchange(m_connection, m_inbox, m_outbox);

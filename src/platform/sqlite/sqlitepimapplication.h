@@ -19,6 +19,7 @@ public:
     std::unique_ptr<IPimFolder> defaultFolder(int folderNumber) override;
     std::unique_ptr<IPimItem> createItem(ItemKind kind) override;
     std::unique_ptr<IPimItem> itemFromOid(ObjectId id) override;
+    std::unique_ptr<IPimItem> occurrence(ObjectId series, const QDateTime &start) override;
     // Imports every waiting file of the inbox (see CInfraredExchange).
     bool receiveInfrared() override;
 

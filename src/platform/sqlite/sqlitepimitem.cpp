@@ -13,6 +13,8 @@ const QString kDuration = QStringLiteral("duration");
 const QString kRule = QStringLiteral("rrule");
 const QString kExceptions = QStringLiteral("exdates");
 const QString kTz = QStringLiteral("tzid");
+const QString kSeries = QStringLiteral("series_oid");
+const QString kOccurrence = QStringLiteral("occurrence_t");
 
 qint64 wallSecs(const QDateTime &local) { return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch(); }
 
@@ -37,8 +39,9 @@ QString normaliseCategories(const QString &text)
 // The canonical spelling of the properties handled apart from the columns, or empty.
 QString special(const QString &name)
 {
-    static const QStringList specials{PimProp::Oid, PimProp::IsRecurring, PimProp::Start, PimProp::End,
-                                      PimProp::RecurrenceExceptions};
+    static const QStringList specials{PimProp::Oid,          PimProp::IsRecurring, PimProp::Start,
+                                      PimProp::End,          PimProp::RecurrenceExceptions, PimProp::SeriesOid,
+                                      PimProp::OccurrenceStart};
     for (const QString &s : specials)
         if (name == s)
             return s;
@@ -111,7 +114,8 @@ const CResolvedName &resolved(const CTableDef &def, const QString &name)
 
 CSqlitePimItem::CSqlitePimItem(std::shared_ptr<CStoreConnection> connection, CStoreRow row,
                                ItemDialogsRef dialogs)
-    : m_connection(std::move(connection)), m_row(std::move(row)), m_dialogs(dialogs)
+    : m_connection(std::move(connection)), m_row(std::move(row)), m_dialogs(dialogs),
+      m_occurrenceUtc(m_row.isInstance ? m_row.instanceStart : 0)
 {
 }
 
@@ -182,6 +186,10 @@ QVariant CSqlitePimItem::property(const QString &name) const
             return QVariant();
         return QDateTime::fromSecsSinceEpoch(startUtc() + 60 * m_row.value(kDuration).toLongLong(), Qt::LocalTime);
     }
+    if (appt && is(PimProp::SeriesOid))
+        return isDetachedOccurrence() ? QVariant(seriesOid()) : QVariant();
+    if (appt && is(PimProp::OccurrenceStart))
+        return isDetachedOccurrence() ? QVariant(occurrenceStart()) : QVariant();
     if (kind() != ItemKind::Contact && is(PimProp::RecurrenceExceptions)) {
         QVariantList list;
         for (const QDateTime &w : CRecurrence::parseExceptions(m_row.value(kExceptions).toString()))
@@ -291,8 +299,8 @@ bool CSqlitePimItem::setColumn(const CColumnDef &col, int i, const QVariant &val
             QString rule = value.toString().trimmed();
             if (rule.startsWith(QLatin1String("RRULE:"), Qt::CaseInsensitive))
                 rule = rule.mid(6);
-            if (!rule.isEmpty() && !CRecurrence::isValidRule(rule))
-                return false;
+            if (!rule.isEmpty() && (!CRecurrence::isValidRule(rule) || isDetachedOccurrence()))
+                return false; // a detached occurrence stands for one occurrence only
             m_row.values[i] = rule.isEmpty() ? QVariant() : QVariant(rule);
             return true;
         }
@@ -347,16 +355,24 @@ void CSqlitePimItem::display(bool openOnEditPage)
 
 bool CSqlitePimItem::save()
 {
+    m_error.clear();
     return m_connection->saveRow(m_row);
 }
 
 QString CSqlitePimItem::lastError() const
 {
-    return m_connection->lastError();
+    return m_error.isEmpty() ? m_connection->lastError() : m_error;
+}
+
+bool CSqlitePimItem::refuse(const QString &why)
+{
+    m_error = why;
+    return false;
 }
 
 bool CSqlitePimItem::remove()
 {
+    m_error.clear();
     if (m_row.oid == kNoObject || !m_connection->deleteRow(*m_row.def, m_row.oid))
         return false;
     m_row.oid = kNoObject;
@@ -368,8 +384,107 @@ std::unique_ptr<IPimItem> CSqlitePimItem::copy()
     CStoreRow row = m_row;
     row.oid = kNoObject;
     row.isInstance = false;
+    row.setValue(kSeries, QVariant()); // a copy replaces no occurrence
+    row.setValue(kOccurrence, QVariant());
     auto item = std::make_unique<CSqlitePimItem>(m_connection, std::move(row), m_dialogs);
     if (!item->save())
         return nullptr;
     return item;
+}
+
+bool CSqlitePimItem::isDetachedOccurrence() const
+{
+    return kind() == ItemKind::Appointment && m_row.value(kSeries).isValid();
+}
+
+ObjectId CSqlitePimItem::seriesOid() const
+{
+    if (m_row.isInstance)
+        return m_row.oid;
+    return isDetachedOccurrence() ? ObjectId(m_row.value(kSeries).toLongLong()) : kNoObject;
+}
+
+QDateTime CSqlitePimItem::occurrenceStart() const
+{
+    if (m_row.isInstance)
+        return QDateTime::fromSecsSinceEpoch(m_occurrenceUtc, Qt::LocalTime);
+    return isDetachedOccurrence() ? localFromWall(m_row.value(kOccurrence).toLongLong()) : QDateTime();
+}
+
+bool CSqlitePimItem::occursAt(const CStoreRow &series, qint64 utc)
+{
+    const QString rule = series.value(kRule).toString();
+    const QVariant start = series.value(kStart);
+    if (rule.isEmpty() || !start.isValid())
+        return false;
+    const QString tz = series.value(kTz).toString();
+    const QDateTime wall = CStoreConnection::utcToWall(utc, tz);
+    return !CRecurrence::expand(rule, CStoreConnection::utcToWall(start.toLongLong(), tz),
+                                series.value(QStringLiteral("all_day")).toInt() != 0,
+                                CRecurrence::parseExceptions(series.value(kExceptions).toString()), wall,
+                                wall.addSecs(1), 1)
+                .isEmpty();
+}
+
+bool CSqlitePimItem::removeOccurrence()
+{
+    m_error.clear();
+    if (!m_row.isInstance)
+        return refuse(QStringLiteral("this is not an occurrence of a recurring appointment"));
+    // The series as stored now, read and written in one transaction: this item's own
+    // unsaved changes stay out, and no other change is overwritten.
+    if (!m_connection->begin())
+        return false;
+    std::optional<CStoreRow> series = m_connection->readRow(CStoreSchema::appointments(), m_row.oid);
+    if (!series || series->value(kRule).toString().isEmpty()) {
+        m_connection->rollback();
+        return refuse(QStringLiteral("the recurring appointment no longer exists"));
+    }
+    const QDateTime wall = CStoreConnection::utcToWall(m_occurrenceUtc, series->value(kTz).toString());
+    QList<QDateTime> walls = CRecurrence::parseExceptions(series->value(kExceptions).toString());
+    if (!walls.contains(wall)) {
+        walls.append(wall);
+        std::sort(walls.begin(), walls.end());
+        series->setValue(kExceptions, CRecurrence::formatExceptions(walls));
+        if (!m_connection->saveRow(*series)) {
+            m_connection->rollback();
+            return false;
+        }
+    }
+    return m_connection->commit();
+}
+
+std::unique_ptr<IPimItem> CSqlitePimItem::detachOccurrence()
+{
+    m_error.clear();
+    if (!m_row.isInstance) {
+        refuse(QStringLiteral("this is not an occurrence of a recurring appointment"));
+        return nullptr;
+    }
+    const std::optional<CStoreRow> series = m_connection->readRow(CStoreSchema::appointments(), m_row.oid);
+    if (!series || !occursAt(*series, m_occurrenceUtc)) {
+        refuse(QStringLiteral("this occurrence is no longer part of its recurring appointment"));
+        return nullptr;
+    }
+    const QString tz = series->value(kTz).toString();
+    CStoreRow row = m_row;
+    row.oid = kNoObject;
+    row.isInstance = false;
+    row.setValue(kStart, m_row.instanceStart);
+    for (const QString &column : {kRule, kExceptions, QStringLiteral("inst_horizon")})
+        row.setValue(column, QVariant());
+    row.setValue(kTz, tz);
+    row.setValue(kSeries, qlonglong(series->oid));
+    row.setValue(kOccurrence, CStoreConnection::utcToWall(m_occurrenceUtc, tz).toSecsSinceEpoch());
+    return std::make_unique<CSqlitePimItem>(m_connection, std::move(row), m_dialogs);
+}
+
+bool CSqlitePimItem::linkToSeries(ObjectId series, const QDateTime &occurrenceStart)
+{
+    if (kind() != ItemKind::Appointment || m_row.oid != kNoObject || m_row.isInstance || series <= 0 ||
+        !occurrenceStart.isValid() || !m_row.value(kRule).toString().isEmpty())
+        return false;
+    m_row.setValue(kSeries, qlonglong(series));
+    m_row.setValue(kOccurrence, wallSecs(occurrenceStart));
+    return true;
 }

@@ -30,9 +30,24 @@ public:
     QString lastError() const override;
     std::unique_ptr<IPimItem> copy() override;
 
+    bool isOccurrence() const override { return m_row.isInstance; }
+    bool isDetachedOccurrence() const override;
+    ObjectId seriesOid() const override;
+    QDateTime occurrenceStart() const override;
+    bool removeOccurrence() override;
+    std::unique_ptr<IPimItem> detachOccurrence() override;
+
+    // Makes this new appointment the detached occurrence of `series` that replaces the
+    // occurrence starting at `occurrenceStart` (local); its save() attaches it. False for a
+    // saved item, another kind, or a recurring one.
+    bool linkToSeries(ObjectId series, const QDateTime &occurrenceStart);
+    // Whether the series row has an occurrence (not excluded) starting at `utc` (seconds).
+    static bool occursAt(const CStoreRow &series, qint64 utc);
+
     const CStoreRow &row() const { return m_row; }
 
 private:
+    bool refuse(const QString &why);
     qint64 startUtc() const; // the instance's or the stored start; 0 when unset
     QVariant columnProperty(int index) const;
     bool setColumn(const CColumnDef &col, int index, const QVariant &value);
@@ -40,4 +55,6 @@ private:
     std::shared_ptr<CStoreConnection> m_connection;
     CStoreRow m_row;
     ItemDialogsRef m_dialogs;
+    qint64 m_occurrenceUtc = 0; // an occurrence's start as read, whatever Start becomes
+    QString m_error;            // why the last operation was refused here (not by the store)
 };

@@ -376,7 +376,13 @@ bool CStoreConnection::initialise(bool fresh, QString *error)
         return false;
     }
     if (tables > 0) {
-        upgrade();
+        // Later versions add columns that every read names: an old file that cannot be
+        // upgraded now (read-only, busy) is refused rather than misread.
+        if (!upgrade()) {
+            *error = QStringLiteral("store of an older version that cannot be upgraded now (%1; left untouched)")
+                         .arg(m_lastError.remove(kNothingSaved));
+            return false;
+        }
         return true;
     }
     if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -430,9 +436,8 @@ int CStoreConnection::schemaVersion()
     return ver.ok() && ver.step() == SQLITE_ROW ? int(ver.int64(0)) : -1;
 }
 
-// Brings a store of an older version to the current one in one transaction. The additions
-// only speed reads up, so a file that cannot be upgraded now (read-only, busy) still opens
-// as it is and is upgraded by a later open.
+// Brings a store of an older version to the current one in one transaction: all of it or,
+// when a step fails, nothing.
 bool CStoreConnection::upgrade()
 {
     if (schemaVersion() >= CStoreSchema::Version)
@@ -817,10 +822,13 @@ bool CStoreConnection::saveRow(CStoreRow &row)
     const ObjectId before = row.oid;
     bool created = false;
     bool ok = true;
+    const bool appt = row.def == &CStoreSchema::appointments();
     const int catIndex = row.def->indexOfColumn(QStringLiteral("categories"));
     if (catIndex >= 0 && row.def != &CStoreSchema::categories())
         ok = ensureCategories(row.values[catIndex].toString());
+    ok = ok && (!appt || keepDetached(row));
     ok = ok && writeRow(row, &created);
+    ok = ok && (!appt || !created || attachToSeries(row));
     ok = ok && logChange(row.def->dbId, row.oid, created ? StoreNotify::RecordCreated : StoreNotify::RecordChanged);
     if (!ok) {
         rollback();
@@ -832,6 +840,98 @@ bool CStoreConnection::saveRow(CStoreRow &row)
         return false;
     }
     return true;
+}
+
+namespace {
+const QString kSeriesOid = QStringLiteral("series_oid");
+const QString kOccurrence = QStringLiteral("occurrence_t");
+const QString kExdates = QStringLiteral("exdates");
+
+// Adds wall-clock starts (seconds) to a series' exceptions; false when all were there.
+bool addExceptions(CStoreRow &series, const QList<qint64> &walls)
+{
+    QList<QDateTime> words = CRecurrence::parseExceptions(series.value(kExdates).toString());
+    bool added = false;
+    for (qint64 wall : walls) {
+        const QDateTime at = QDateTime::fromSecsSinceEpoch(wall, Qt::UTC);
+        if (!words.contains(at)) {
+            words.append(at);
+            added = true;
+        }
+    }
+    if (added) {
+        std::sort(words.begin(), words.end());
+        series.setValue(kExdates, CRecurrence::formatExceptions(words));
+    }
+    return added;
+}
+} // namespace
+
+// A series about to be saved: its detached occurrences move with its start, and their
+// original starts stay among its exceptions, so that no occurrence shows twice.
+bool CStoreConnection::keepDetached(CStoreRow &series)
+{
+    if (series.oid == kNoObject || series.value(kSeriesOid).isValid())
+        return true;
+    CStatement old(*m_statements, m_db, QStringLiteral("SELECT start_utc FROM appointments WHERE oid = ?1"));
+    old.bind(1, qlonglong(series.oid));
+    if (!old.ok() || old.step() != SQLITE_ROW)
+        return true; // a vanished row is reported by the write
+    const QVariant before = old.value(0);
+    const QVariant after = series.value(QStringLiteral("start_utc"));
+    if (before.isValid() && after.isValid() && before.toLongLong() != after.toLongLong()) {
+        CStatement move(*m_statements, m_db,
+                        QStringLiteral("UPDATE appointments SET occurrence_t = occurrence_t + ?1 WHERE series_oid = ?2"));
+        move.bind(1, after.toLongLong() - before.toLongLong());
+        move.bind(2, qlonglong(series.oid));
+        if (move.step() != SQLITE_DONE) {
+            fail(QStringLiteral("write"));
+            return false;
+        }
+    }
+    QList<qint64> walls;
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT occurrence_t FROM appointments WHERE series_oid = ?1"));
+    st.bind(1, qlonglong(series.oid));
+    int rc = SQLITE_ERROR;
+    while (st.ok() && (rc = st.step()) == SQLITE_ROW)
+        walls << st.int64(0);
+    if (rc != SQLITE_DONE) {
+        fail(QStringLiteral("write"));
+        return false;
+    }
+    addExceptions(series, walls);
+    return true;
+}
+
+// A new detached occurrence (just written): its series leaves the original start out.
+bool CStoreConnection::attachToSeries(const CStoreRow &detached)
+{
+    const QVariant seriesOid = detached.value(kSeriesOid);
+    if (!seriesOid.isValid())
+        return true;
+    std::optional<CStoreRow> series = readRow(CStoreSchema::appointments(), ObjectId(seriesOid.toLongLong()));
+    if (!series || series->value(QStringLiteral("rrule")).toString().isEmpty()) {
+        m_lastError = QStringLiteral("the recurring appointment of this occurrence no longer exists");
+        return false;
+    }
+    const qint64 wall = detached.value(kOccurrence).toLongLong();
+    CStatement twice(*m_statements, m_db,
+                     QStringLiteral("SELECT count(*) FROM appointments WHERE series_oid = ?1 AND occurrence_t = ?2 AND oid <> ?3"));
+    twice.bind(1, seriesOid);
+    twice.bind(2, wall);
+    twice.bind(3, qlonglong(detached.oid));
+    if (!twice.ok() || twice.step() != SQLITE_ROW) {
+        fail(QStringLiteral("write"));
+        return false;
+    }
+    if (twice.int64(0) > 0) {
+        m_lastError = QStringLiteral("this occurrence has been changed already");
+        return false;
+    }
+    if (!addExceptions(*series, {wall}))
+        return true;
+    bool created = false;
+    return writeRow(*series, &created) && logChange(StoreDbId::Appointments, series->oid, StoreNotify::RecordChanged);
 }
 
 bool CStoreConnection::writeRow(CStoreRow &row, bool *created)
@@ -931,6 +1031,8 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
         fail(QStringLiteral("delete"));
     else if (sqlite3_changes(m_db) == 0)
         ok = false, m_lastError = QStringLiteral("the item no longer exists");
+    if (ok && &def == &CStoreSchema::appointments())
+        ok = deleteDetached(oid);
     if (ok && &def == &CStoreSchema::appointments()) {
         CStatement inst(*m_statements, m_db, QStringLiteral("DELETE FROM instances WHERE oid = ?1"));
         inst.bind(1, qlonglong(oid));
@@ -944,6 +1046,33 @@ bool CStoreConnection::deleteRow(const CTableDef &def, ObjectId oid)
         return false;
     }
     return commit();
+}
+
+// The detached occurrences of a series go with it.
+bool CStoreConnection::deleteDetached(ObjectId series)
+{
+    QList<ObjectId> oids;
+    CStatement st(*m_statements, m_db, QStringLiteral("SELECT oid FROM appointments WHERE series_oid = ?1"));
+    st.bind(1, qlonglong(series));
+    int rc = SQLITE_ERROR;
+    while (st.ok() && (rc = st.step()) == SQLITE_ROW)
+        oids << ObjectId(st.int64(0));
+    if (rc != SQLITE_DONE) {
+        fail(QStringLiteral("delete"));
+        return false;
+    }
+    if (oids.isEmpty())
+        return true;
+    CStatement del(*m_statements, m_db, QStringLiteral("DELETE FROM appointments WHERE series_oid = ?1"));
+    del.bind(1, qlonglong(series));
+    if (del.step() != SQLITE_DONE) {
+        fail(QStringLiteral("delete"));
+        return false;
+    }
+    for (ObjectId oid : std::as_const(oids))
+        if (!logChange(StoreDbId::Appointments, oid, StoreNotify::RecordDeleted))
+            return false;
+    return true;
 }
 
 QList<CStoreConnection::Category> CStoreConnection::categories(bool *ok)

@@ -60,9 +60,9 @@ class CStoreConnection
 {
 public:
     // Opens the store at `path`, creating it (and its folder) when the file does not exist;
-    // a store of an older version is upgraded in one transaction (or, when that cannot be
-    // done now, used as it is). Returns null with a message in *error when the file is not a
-    // store, is damaged, is of a newer version or cannot be opened; such a file is left untouched.
+    // a store of an older version is upgraded in one transaction. Returns null with a message
+    // in *error when the file is not a store, is damaged, is of a newer version, cannot be
+    // upgraded now or cannot be opened; such a file is left untouched.
     static std::shared_ptr<CStoreConnection> open(const QString &path, QString *error);
     ~CStoreConnection();
     CStoreConnection(const CStoreConnection &) = delete;
@@ -95,7 +95,12 @@ public:
     QList<CStoreRow> appointmentsBetween(qint64 fromUtc, qint64 toUtc, bool instances, bool *ok = nullptr);
     // Inserts (oid kNoObject: a new identifier is given to the row) or updates, in one
     // transaction, adding unknown category names and logging the change. False on failure.
+    // Detached occurrences of a recurring appointment (series_oid, occurrence_t set): a new
+    // one adds its original start to the series' exceptions in the same transaction, and is
+    // refused when the series is gone or the occurrence was detached already. Saving a
+    // series moves its detached occurrences with its start and keeps them excluded.
     bool saveRow(CStoreRow &row);
+    // Deleting a series deletes its detached occurrences too.
     bool deleteRow(const CTableDef &def, ObjectId oid);
     static CStoreRow newRow(const CTableDef &def);
 
@@ -137,6 +142,9 @@ private:
     bool logChange(std::uint32_t dbId, ObjectId oid, int message);
     bool writeRow(CStoreRow &row, bool *created);
     bool writeInstances(const CStoreRow &row);
+    bool keepDetached(CStoreRow &series);
+    bool attachToSeries(const CStoreRow &detached);
+    bool deleteDetached(ObjectId series);
     QList<CStoreRow> liveInstances(qint64 fromUtc, qint64 toUtc, bool *ok);
     QString fail(const QString &what);
     QList<CStoreRow> readFailed(bool *ok);

@@ -53,8 +53,18 @@ CStoreExchange::Result CStoreExchange::importText(const QByteArray &text, const 
         result.message = QStringLiteral("%1: store busy or failing: %2").arg(fileName, m_connection->lastError());
         return result;
     }
-    for (const CExchangeItem &item : read.items) {
-        if (!store(item, &result)) {
+    // Detached occurrences last, so that their series are stored whatever the file's order.
+    QList<const CExchangeItem *> order;
+    for (const CExchangeItem &item : read.items)
+        if (!isDetached(item))
+            order << &item;
+    for (const CExchangeItem &item : read.items)
+        if (isDetached(item))
+            order << &item;
+    CSeriesLinks links;
+    for (const CExchangeItem *each : std::as_const(order)) {
+        const CExchangeItem &item = *each;
+        if (!store(item, &links, &result)) {
             m_connection->rollback();
             if (result.status == Status::BadInput)
                 result.message = QStringLiteral("%1:%2: %3").arg(fileName).arg(item.line).arg(result.message);
@@ -72,11 +82,19 @@ CStoreExchange::Result CStoreExchange::importText(const QByteArray &text, const 
     return result;
 }
 
-bool CStoreExchange::store(const CExchangeItem &item, Result *result)
+bool CStoreExchange::isDetached(const CExchangeItem &item)
+{
+    return item.kind == ItemKind::Appointment && item.properties.contains(CICalendarFormat::Uid) &&
+           item.properties.contains(PimProp::OccurrenceStart);
+}
+
+bool CStoreExchange::store(const CExchangeItem &item, CSeriesLinks *links, Result *result)
 {
     auto created = CSqlitePimItem::create(m_connection, item.kind, QDateTime());
+    static const QStringList notSet{PimProp::Oid, PimProp::IsRecurring, PimProp::SeriesOid, PimProp::OccurrenceStart,
+                                    CICalendarFormat::Uid};
     for (auto it = item.properties.begin(); it != item.properties.end(); ++it) {
-        if (it.key() == PimProp::Oid || it.key() == PimProp::IsRecurring)
+        if (notSet.contains(it.key()))
             continue;
         if (!created->setProperty(it.key(), it.value())) {
             result->status = Status::BadInput;
@@ -84,10 +102,22 @@ bool CStoreExchange::store(const CExchangeItem &item, Result *result)
             return false;
         }
     }
+    // A detached occurrence joins the series of its UID read from the same file, once per
+    // occurrence; one whose series is not there is kept as a single appointment.
+    const QString uid = item.properties.value(CICalendarFormat::Uid).toString();
+    if (isDetached(item)) {
+        const QDateTime replaced = item.properties.value(PimProp::OccurrenceStart).toDateTime();
+        const ObjectId series = links->series.value(uid, kNoObject);
+        const QString key = uid + QLatin1Char(' ') + replaced.toString(Qt::ISODate);
+        if (series != kNoObject && !links->detached.contains(key) && created->linkToSeries(series, replaced))
+            links->detached.insert(key);
+    }
     if (!created->save()) {
         result->status = Status::StoreError;
         return false;
     }
+    if (!uid.isEmpty() && created->property(PimProp::IsRecurring).toBool() && item.kind == ItemKind::Appointment)
+        links->series.insert(uid, created->oid());
     if (item.kind == ItemKind::Appointment)
         ++result->appointments;
     else if (item.kind == ItemKind::Task)
@@ -112,6 +142,10 @@ CExchangeItem CStoreExchange::toExchange(const IPimItem &item)
     out.properties[PimProp::Oid] = item.oid();
     if (item.kind() != ItemKind::Contact)
         out.properties[PimProp::RecurrenceExceptions] = item.property(PimProp::RecurrenceExceptions);
+    if (item.isDetachedOccurrence()) {
+        out.properties[PimProp::SeriesOid] = item.property(PimProp::SeriesOid);
+        out.properties[PimProp::OccurrenceStart] = item.property(PimProp::OccurrenceStart);
+    }
     return out;
 }
 
@@ -137,8 +171,21 @@ CStoreExchange::Result CStoreExchange::exportFile(const QString &path, const QDa
             result.message = QStringLiteral("%1: nothing written: %2").arg(path, m_connection->lastError());
             return result;
         }
+        QHash<ObjectId, QVariantList> replaced; // detached occurrences' starts by series
+        for (const CStoreRow &row : rows) {
+            const CSqlitePimItem item(m_connection, row);
+            if (item.isDetachedOccurrence())
+                replaced[item.seriesOid()] << item.occurrenceStart();
+        }
         for (const CStoreRow &row : rows) {
             items << toExchange(CSqlitePimItem(m_connection, row));
+            // A detached occurrence travels as its own event: no EXDATE, which would delete it.
+            if (replaced.contains(row.oid)) {
+                QVariantList exdates = items.last().properties.value(PimProp::RecurrenceExceptions).toList();
+                for (const QVariant &at : replaced.value(row.oid))
+                    exdates.removeAll(at);
+                items.last().properties[PimProp::RecurrenceExceptions] = exdates;
+            }
             if (def == &CStoreSchema::appointments())
                 ++result.appointments;
             else if (def == &CStoreSchema::tasks())

@@ -7,6 +7,8 @@
 #include "platform/sqlite/storeconnection.h"
 #include "platform/store/objectmodel.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <memory>
 
@@ -36,6 +38,14 @@ public:
     static QByteArray itemText(const IPimItem &item, const QDateTime &stamp);
 
 private:
-    bool store(const CExchangeItem &item, Result *result);
+    // Links made while one file is imported: recurring appointments by their UID, and the
+    // detached occurrences attached so far ("UID start").
+    struct CSeriesLinks
+    {
+        QHash<QString, ObjectId> series;
+        QSet<QString> detached;
+    };
+    static bool isDetached(const CExchangeItem &item);
+    bool store(const CExchangeItem &item, CSeriesLinks *links, Result *result);
     std::shared_ptr<CStoreConnection> m_connection;
 };

@@ -53,7 +53,11 @@ CTableDef makeAppointments()
              {"exdates", QString(), 0, K::Internal},
              {"note", PimProp::Body, ApptTag::Note, K::Blob},
              {"tzid", QString(), 0, K::Internal},
-             {"inst_horizon", QString(), 0, K::Internal}}};
+             {"inst_horizon", QString(), 0, K::Internal},
+             // A detached occurrence: its series and the wall-clock start (seconds, in the
+             // series' zone) of the occurrence it replaces; NULL for every other appointment.
+             {"series_oid", QString(), 0, K::Internal},
+             {"occurrence_t", QString(), 0, K::Internal}}};
 }
 
 CTableDef makeTasks()
@@ -137,6 +141,10 @@ CTableDef makeCategories()
             {{"name", QString(), CategoryTag::Name, ColKind::Text},
              {"number", QString(), CategoryTag::Number, ColKind::Int}}};
 }
+
+// The detached occurrences of a series, read when it is saved or deleted.
+const QString kSeriesIndex =
+    QStringLiteral("CREATE INDEX appointments_series ON appointments (series_oid) WHERE series_oid IS NOT NULL");
 
 // Tasks in due-date order as the record database reads them (its sort key, then oid).
 const QString kTasksDueKey = QStringLiteral("CREATE INDEX tasks_due_key ON tasks (ifnull(due_t, 0), oid)");
@@ -234,6 +242,7 @@ QStringList CStoreSchema::createStatements()
             QStringLiteral("CREATE INDEX appointments_open ON appointments (inst_horizon) WHERE inst_horizon IS NOT NULL"),
             QStringLiteral("CREATE INDEX tasks_due ON tasks (due_t)"),
             kTasksDueKey,
+            kSeriesIndex,
             QStringLiteral("CREATE INDEX contacts_company ON contacts (company COLLATE NOCASE)")};
 }
 
@@ -245,6 +254,10 @@ QStringList CStoreSchema::upgradeStatements(int fromVersion)
         out << QStringLiteral("CREATE INDEX IF NOT EXISTS appointments_open ON appointments (inst_horizon) "
                               "WHERE inst_horizon IS NOT NULL")
             << QString(kTasksDueKey).replace(QStringLiteral("INDEX"), QStringLiteral("INDEX IF NOT EXISTS"));
+    }
+    if (fromVersion < 3) {
+        out << QStringLiteral("ALTER TABLE appointments ADD COLUMN series_oid INTEGER")
+            << QStringLiteral("ALTER TABLE appointments ADD COLUMN occurrence_t INTEGER") << kSeriesIndex;
     }
     return out;
 }

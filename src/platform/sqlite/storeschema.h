@@ -21,7 +21,7 @@ enum class ColKind {
     Importance, // INTEGER 0 low 1 normal 2 high; record value 3 / 2 / 1
     Categories, // TEXT "A, B"; record value the bit set over category numbers
     Blob,       // TEXT (note, rule); record value its UTF-8 bytes
-    Internal    // kept by the store only (zone of a series, instance horizon)
+    Internal    // kept by the store only (zone of a series, instance horizon, series link)
 };
 
 struct CColumnDef
@@ -69,7 +69,8 @@ public:
     // The SQL that brings a store of `fromVersion` to Version (empty when it is current).
     // Each version only adds; a file is upgraded in one transaction when it is opened.
     static QStringList upgradeStatements(int fromVersion);
-    // 1: first store; 2: index for reading tasks by due date.
-    static constexpr int Version = 2;
+    // 1: first store; 2: index for reading tasks by due date; 3: detached occurrences of
+    // recurring appointments (series_oid, occurrence_t).
+    static constexpr int Version = 3;
     static inline const QString Magic = QStringLiteral("KorvPIM store");
 };

@@ -6,6 +6,7 @@
 
 #include "platform/store/storetypes.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -26,6 +27,36 @@ public:
     // Why the last save or remove failed (empty when unknown).
     virtual QString lastError() const { return QString(); }
     virtual std::unique_ptr<IPimItem> copy() = 0; // saved copy with its own identifier
+
+    // Single occurrences of recurring appointments. A collection with recurrences included
+    // (and IPimApplication::occurrence) gives each occurrence of a series as an item of its
+    // own whose oid() is the series'. On such an item save() and remove() act on the whole
+    // series ("all occurrences"); removeOccurrence() and detachOccurrence() act on this one
+    // ("this occurrence"). A detached occurrence is a single appointment that replaces one
+    // occurrence of its series: it is listed like any single appointment, the series'
+    // occurrences leave its original start out, and deleting the series deletes it too.
+    //
+    // The item is one occurrence of a recurring series (oid() is the series).
+    virtual bool isOccurrence() const { return false; }
+    // The item is a detached occurrence: a single appointment that replaces one occurrence.
+    virtual bool isDetachedOccurrence() const { return false; }
+    // The series of an occurrence or of a detached occurrence; kNoObject for other items.
+    virtual ObjectId seriesOid() const { return kNoObject; }
+    // The start (local time) the occurrence has in its series, whatever its item's Start is
+    // now: for an occurrence the start it was read with, for a detached occurrence the start
+    // of the occurrence it replaces. Invalid for other items.
+    virtual QDateTime occurrenceStart() const { return QDateTime(); }
+    // Deletes this occurrence only: its start becomes an exception of the series (one
+    // transaction; unsaved changes of this item are not saved). False, with lastError(),
+    // when the item is no occurrence or the series cannot be changed.
+    virtual bool removeOccurrence() { return false; }
+    // Makes this occurrence a single appointment of its own: a new, unsaved appointment with
+    // this item's properties (its current Start, Subject, ...) that remembers the series and
+    // occurrenceStart(). The caller changes it and saves it (or shows it with display(),
+    // which saves on OK); its save() also makes the occurrence an exception of the series,
+    // in one transaction. Not saving it changes nothing. Null, with lastError(), when the
+    // item is no occurrence or the occurrence is no longer part of its series.
+    virtual std::unique_ptr<IPimItem> detachOccurrence() { return nullptr; }
 };
 
 class IPimItems
@@ -58,6 +89,10 @@ public:
     virtual std::unique_ptr<IPimFolder> defaultFolder(int folderNumber) = 0; // StoreFolder::*
     virtual std::unique_ptr<IPimItem> createItem(ItemKind kind) = 0;
     virtual std::unique_ptr<IPimItem> itemFromOid(ObjectId id) = 0; // null when there is none
+    // The occurrence of recurring appointment `series` that starts at `start` (local time),
+    // as a collection with recurrences included gives it; null when the series has none then
+    // (removed or detached occurrences included).
+    virtual std::unique_ptr<IPimItem> occurrence(ObjectId /*series*/, const QDateTime & /*start*/) { return nullptr; }
     virtual bool receiveInfrared() = 0;
 };
 

@@ -33,6 +33,11 @@ inline const QString IsRecurring = QStringLiteral("IsRecurring"); // bool, read 
 inline const QString Recurrence = QStringLiteral("Recurrence");
 // Excluded instances: QVariantList of local QDateTime (the instance's start).
 inline const QString RecurrenceExceptions = QStringLiteral("RecurrenceExceptions");
+// A detached occurrence (see IPimItem::isDetachedOccurrence), read only: the oid of its
+// series (int), and the start of the occurrence it replaces (local QDateTime); invalid
+// QVariants for every other item.
+inline const QString SeriesOid = QStringLiteral("SeriesOid");
+inline const QString OccurrenceStart = QStringLiteral("OccurrenceStart");
 
 // Tasks (Subject, Sensitivity, Categories, Body, ReminderSet, Recurrence, IsRecurring as above)
 inline const QString StartDate = QStringLiteral("StartDate");
