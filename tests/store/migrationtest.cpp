@@ -45,6 +45,7 @@ TEST_F(StoreTest, StoreOfTheFirstLayoutIsUpgradedWithItsData)
     const ObjectId late = addTask(QStringLiteral("late"), QDateTime(QDate(2026, 5, 2), QTime(10, 0)), 0);
     const ObjectId early = addTask(QStringLiteral("early"), QDateTime(QDate(2026, 4, 1), QTime(17, 0)), 2);
     const ObjectId appt = addAppt(QStringLiteral("Dentist"), QDateTime(QDate(2026, 3, 2), QTime(9, 0)), 30);
+    const ObjectId series = addAppt(QStringLiteral("Yoga"), local(2026, 3, 3, 18), 60, QStringLiteral("FREQ=DAILY;COUNT=3"));
     app.reset();
     store.reset();
     // The first layout: no due-date key index, no detached occurrences and, in its earliest
@@ -74,6 +75,15 @@ TEST_F(StoreTest, StoreOfTheFirstLayoutIsUpgradedWithItsData)
     auto item = app->itemFromOid(appt);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->property(PimProp::Subject).toString(), QStringLiteral("Dentist"));
+    // Its series take detached occurrences.
+    auto occurrence = app->occurrence(series, local(2026, 3, 4, 18));
+    ASSERT_TRUE(occurrence);
+    auto detached = occurrence->detachOccurrence();
+    ASSERT_TRUE(detached);
+    detached->setProperty(PimProp::Start, local(2026, 3, 4, 19));
+    ASSERT_TRUE(detached->save()) << detached->lastError().toStdString();
+    EXPECT_EQ(month(QDate(2026, 3, 3), QDate(2026, 3, 6)),
+              (QStringList{"Yoga 2026-03-03 18:00", "Yoga 2026-03-04 19:00", "Yoga 2026-03-05 18:00"}));
     // The upgraded file is a current store: it opens again as it is, and takes new items.
     app.reset();
     store.reset();

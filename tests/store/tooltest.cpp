@@ -93,6 +93,37 @@ TEST_F(StoreTest, ToolReportsBadInputAndStoreErrorsWithExitCodes)
     EXPECT_TRUE(r.out.endsWith(QStringLiteral("\t2026-04-02T09:15\t45\tAdded\n"))) << r.out.toStdString();
 }
 
+TEST_F(StoreTest, ToolListsAChangedOccurrenceAtItsNewTimeAndDeletesOneOccurrence)
+{
+    const ObjectId series =
+        addAppt(QStringLiteral("Standup"), local(2026, 3, 16, 9, 30), 15, QStringLiteral("FREQ=WEEKLY;COUNT=3"));
+    auto occurrence = app->occurrence(series, local(2026, 3, 23, 9, 30));
+    ASSERT_TRUE(occurrence);
+    auto detached = occurrence->detachOccurrence();
+    ASSERT_TRUE(detached);
+    detached->setProperty(PimProp::Start, local(2026, 3, 23, 12, 0));
+    detached->setProperty(PimProp::Subject, QStringLiteral("Lunch standup"));
+    ASSERT_TRUE(detached->save());
+    const QStringList list{QStringLiteral("--db"), path, QStringLiteral("list"), QStringLiteral("appointments")};
+    const QString first = QStringLiteral("%1\t2026-03-16T09:30\t15\tStandup\n").arg(series);
+    const QString moved = QStringLiteral("%1\t2026-03-23T12:00\t15\tLunch standup\n").arg(detached->oid());
+    ToolRun r = runTool(list);
+    EXPECT_EQ(r.out, first + moved + QStringLiteral("%1\t2026-03-30T09:30\t15\tStandup\n").arg(series));
+
+    const QStringList remove{QStringLiteral("--db"), path, QStringLiteral("delete"), QString::number(series),
+                             QStringLiteral("--occurrence")};
+    r = runTool(remove + QStringList{QStringLiteral("2026-03-30T09:30")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(runTool(list).out, first + moved);
+    for (const QString &when : {QStringLiteral("2026-03-30T09:30"), QStringLiteral("2026-03-23T09:30"),
+                                QStringLiteral("tomorrow")}) {
+        r = runTool(remove + QStringList{when});
+        EXPECT_EQ(r.code, 1) << when.toStdString();
+        EXPECT_TRUE(r.err.contains(when)) << r.err.toStdString();
+    }
+    EXPECT_EQ(runTool(list).out, first + moved);
+}
+
 // Overwrites the last leaf page of the appointments table with garbage, so that a full read
 // fails part way through the table.
 void damageLastAppointmentsPage(const QString &path)
