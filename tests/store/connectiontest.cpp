@@ -175,6 +175,9 @@ TEST_F(StoreTest, AnotherThreadNeverSeesATransactionHalfDone)
             ++reads;
         }
     });
+    // On a busy machine the reader may start late: let it read once before the writes begin.
+    while (reads.load() == 0)
+        std::this_thread::yield();
     for (int batch = 0; batch < 40; ++batch) {
         ASSERT_TRUE(conn->begin());
         for (int i = 0; i < kBatch; ++i)
