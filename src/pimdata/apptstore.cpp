@@ -63,22 +63,22 @@ void CApptStore::reloadAppointments(bool force)
     }
     auto orToday = [this](QDate d) { return d.isValid() ? d : today(); };
     switch (m_options.schedView) {
-    case 3:
+    case SchedView::Dates:
         loadDatedRange(orToday(m_options.datesDate), force);
         break;
-    case 0: {
+    case SchedView::Month: {
         const QDate d = orToday(m_options.monthDate);
         loadMonth(d.year(), d.month(), force);
         break;
     }
-    case 1:
-    case 2: {
+    case SchedView::Week:
+    case SchedView::BarWeek: {
         const QDate d = orToday(m_options.weekDate);
         loadMonth(d.year(), d.month(), force);
         break;
     }
-    case 4:
-    case 5: {
+    case SchedView::DayFromOther:
+    case SchedView::Day: {
         const QDate d = orToday(m_options.dayDate);
         loadMonth(d.year(), d.month(), force);
         break;

@@ -6,6 +6,7 @@
 
 #include "pimdata/apptlists.h"
 #include "pimdata/pimstoreaccess.h"
+#include "settings/scheduleview.h"
 
 #include <QDate>
 #include <functional>
@@ -20,7 +21,7 @@ struct CApptLoadOptions
     int noteText = 1;      // NOTETEXT
     int showNote = 1;      // SHOWNOTE
     int viewAhead = 7;     // VIEWAHEAD, days
-    int schedView = 0;     // SCHEDVIEW: 0 Month, 1 Week, 2 Bar Week, 3 Dates, 4 and 5 Day
+    int schedView = SchedView::Month; // SCHEDVIEW
     // The dates of the schedule views; an invalid date means today by the clock.
     QDate monthDate;
     QDate weekDate;

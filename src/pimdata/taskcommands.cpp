@@ -6,6 +6,7 @@
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
 #include "platform/ui.h"
+#include "settings/sortorder.h"
 
 namespace {
 constexpr int kOffsetDays[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 14, 21, 30};
@@ -184,7 +185,7 @@ bool CTaskCommands::toggleCompletion(ObjectId id)
         task.completed = done ? 1 : 0;
         m_host.setSuppressNextNotification();
     }
-    if (!m_host.hideCompleted() && m_host.taskSort() != 4)
+    if (!m_host.hideCompleted() && m_host.taskSort() != TaskSort::Completion)
         m_host.redrawTask(id);
     else
         m_host.rebuildTaskView();

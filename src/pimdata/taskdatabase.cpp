@@ -87,13 +87,13 @@ int CTaskDatabase::mapStoredPriority(int stored)
 
 void CTaskDatabase::open(int taskSort)
 {
-    if (taskSort == kSortDueDate) {
+    if (taskSort == TaskSort::DueDate) {
         m_db = m_store.open(StoreDb::Tasks, kDueDateProp, m_receiver);
         if (!m_db) {
             m_db = m_store.open(StoreDb::Tasks, 0, m_receiver);
             m_sortInMemory = true;
         }
-        m_openOrder = kSortDueDate;
+        m_openOrder = TaskSort::DueDate;
     } else {
         m_db = m_store.open(StoreDb::Tasks, 0, m_receiver);
         m_openOrder = 0;
@@ -129,7 +129,7 @@ bool CTaskDatabase::reload(int taskSort, bool showNote, const CCategoryTable &ca
     while (const ObjectId id = m_db->readRecord(tags, &values))
         tasks->append(fromValues(values, id, nowFields, categories));
 
-    if (m_sortInMemory && m_openOrder == kSortDueDate) {
+    if (m_sortInMemory && m_openOrder == TaskSort::DueDate) {
         if (m_feedback.waitCursor)
             m_feedback.waitCursor(true);
         sortByDueDay(tasks);
@@ -177,9 +177,9 @@ void CTaskDatabase::sortByDueDay(QList<CTaskItem> *tasks)
 
 bool CTaskDatabase::sortChangeNeedsReload(int oldSort, int newSort) const
 {
-    if (newSort == kSortDueDate)
-        return !(isOpen() && m_openOrder == kSortDueDate);
-    if (oldSort == kSortDueDate)
+    if (newSort == TaskSort::DueDate)
+        return !(isOpen() && m_openOrder == TaskSort::DueDate);
+    if (oldSort == TaskSort::DueDate)
         return m_openOrder != 0;
     return false;
 }

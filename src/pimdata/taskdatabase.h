@@ -11,6 +11,7 @@
 #include "pimdata/taskitem.h"
 #include "platform/store/pimprops.h"
 #include "platform/store/recorddatabase.h"
+#include "settings/sortorder.h"
 
 #include <QList>
 #include <functional>
@@ -23,7 +24,6 @@ class IUi;
 class CTaskDatabase
 {
 public:
-    static constexpr int kSortDueDate = 6;           // TASKSORT value of the due-date order
     static constexpr PropTag kDueDateProp = TaskTag::DueDate;
     static constexpr int kNoDateDayNumber = 949998;  // 4501-01-01: the store's "no date"
 

@@ -7,10 +7,12 @@
 #include "platform/ui.h"
 #include "settings/areasettings.h"
 #include "settings/settingsaccess.h"
+#include "settings/sortorder.h"
+#include "views/areadata.h"
 #include "views/loadingscreen.h"
 #include "views/viewarea.h"
 #include "views/viewbuffer.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewhost.h"
 #include "views/viewpictures.h"
 
@@ -78,11 +80,6 @@ void CViewCore::registerScheduleView(int scheduleView, IViewArea *painter)
     m_scheduleViews[scheduleView] = painter;
 }
 
-void CViewCore::setCommandHandler(int id, std::function<void()> handler)
-{
-    m_handlers[id] = std::move(handler);
-}
-
 IViewArea *CViewCore::registeredArea(int area) const
 {
     const auto it = m_areas.find(area);
@@ -99,6 +96,12 @@ IViewArea *CViewCore::currentPainter() const
     return it == m_scheduleViews.end() ? nullptr : it->second;
 }
 
+void CViewCore::ensureScheduleData()
+{
+    if (m_data)
+        m_data->ensureScheduleData();
+}
+
 // ---------------------------------------------------------------- refresh and areas
 
 void CViewCore::dropPicture()
@@ -111,7 +114,7 @@ void CViewCore::dropPicture()
 void CViewCore::refresh(int scope)
 {
     dropPicture();
-    if (scope == 5 || scope == 0 || scope == 1 || scope == 2)
+    if (scope != RefreshScope::Picture)
         m_datesHeight = -1;
     for (const auto &[id, painter] : m_areas)
         if (painter)
@@ -121,7 +124,7 @@ void CViewCore::refresh(int scope)
             painter->pictureDropped(scope);
     clearSelection();
     m_host.repaintNow();
-    if (scope != -1)
+    if (scope != RefreshScope::Picture)
         updateAreaMenus();
 }
 
@@ -144,7 +147,7 @@ void CViewCore::switchArea(int area)
     if (IViewArea *shown = registeredArea(m_area); shown && m_area != ViewArea::Schedule)
         shown->setShown(true);
     m_host.viewMenuChanged();
-    refresh(-1);
+    refresh(RefreshScope::Picture);
 }
 
 void CViewCore::createFonts()
@@ -194,26 +197,10 @@ void CViewCore::loaderFinished()
     m_host.filterMenuChanged();
 }
 
-void CViewCore::taskCheckToggled(int objectId)
-{
-    if (m_area == ViewArea::Tasks && m_hooks.toggleTaskCompletion)
-        m_hooks.toggleTaskCompletion(objectId);
-}
-
-void CViewCore::storeNotified(int message, int database, int objectId)
-{
-    if (m_hooks.storeNotification)
-        m_hooks.storeNotification(message, database, objectId);
-}
-
 // ---------------------------------------------------------------- commands
 
 void CViewCore::onCommand(int id)
 {
-    if (const auto it = m_handlers.find(id); it != m_handlers.end() && it->second) {
-        it->second();
-        return;
-    }
     if (routeItemCommand(id))
         return;
     if (IViewArea *painter = currentPainter(); painter && painter->command(id))
@@ -297,54 +284,27 @@ void CViewCore::setScheduleViewCommand(int view)
     if (m_area != ViewArea::Schedule || view == m_scheduleView)
         return;
     m_scheduleView = view;
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
+    ensureScheduleData();
     m_host.viewMenuChanged();
-    refresh(0);
+    refresh(RefreshScope::Schedule);
 }
 
 void CViewCore::previousView()
 {
-    if (m_area != ViewArea::Schedule || m_previousScheduleView < 0)
+    if (m_area != ViewArea::Schedule || m_previousScheduleView == SchedView::None)
         return;
     m_scheduleView = m_previousScheduleView;
-    m_previousScheduleView = -1;
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
+    m_previousScheduleView = SchedView::None;
+    ensureScheduleData();
     m_host.viewMenuChanged();
-    refresh(0);
+    refresh(RefreshScope::Schedule);
 }
 
 // ---------------------------------------------------------------- sorting
 
-int CViewCore::sortValue(int area, int id)
-{
-    using namespace ViewCommand;
-    if (area == ViewArea::Tasks) {
-        switch (id) {
-        case SortCategory: return 2;
-        case SortCompleted: return 4;
-        case SortDueDate: return 6;
-        case SortName: return 0;
-        case SortPriority: return 1;
-        case SortSensitivity: return 3;
-        default: return -1;
-        }
-    }
-    if (area == ViewArea::Contacts) {
-        switch (id) {
-        case SortCategory: return 2;
-        case SortCompany: return 1;
-        case SortName: return 0;
-        default: return -1;
-        }
-    }
-    return -1;
-}
-
 CViewCore::SortEntry CViewCore::sortEntry(int id) const
 {
-    const int value = sortValue(m_area, id);
+    const int value = SortOrder::fromCommand(m_area, id);
     if (value < 0)
         return {};
     const int inForce = m_area == ViewArea::Tasks ? m_taskSort : m_contactSort;
@@ -353,23 +313,21 @@ CViewCore::SortEntry CViewCore::sortEntry(int id) const
 
 void CViewCore::sortCommand(int id)
 {
-    const int value = sortValue(m_area, id);
+    const int value = SortOrder::fromCommand(m_area, id);
     if (value < 0)
         return;
     if (m_area == ViewArea::Tasks) {
         const int old = m_taskSort;
         m_taskSort = value;
-        if (m_hooks.taskSortChanged)
-            m_hooks.taskSortChanged(old, value);
-        refresh(1);
+        if (m_data)
+            m_data->taskSortChanged(old, value);
+        refresh(RefreshScope::Tasks);
         return;
     }
     if (value == m_contactSort)
         return;
     m_contactSort = value;
-    if (m_hooks.contactSortChanged)
-        m_hooks.contactSortChanged(value);
-    refresh(2);
+    refresh(RefreshScope::Contacts);
 }
 
 // ---------------------------------------------------------------- navigation
@@ -398,28 +356,21 @@ void CViewCore::move(int direction)
     case SchedView::Month: {
         CWaitCursor busy(m_ui);
         m_monthDate = stepMonth(m_monthDate, direction);
-        if (m_hooks.ensureScheduleData)
-            m_hooks.ensureScheduleData();
-        refresh(0);
-        if (m_hooks.scheduleFollowUp)
-            m_hooks.scheduleFollowUp();
+        ensureScheduleData();
+        refresh(RefreshScope::Schedule);
         return;
     }
     case SchedView::Day:
     case SchedView::DayFromOther:
         m_dayDate = m_dayDate.addDays(direction);
-        if (m_hooks.ensureScheduleData)
-            m_hooks.ensureScheduleData();
-        refresh(-1);
+        ensureScheduleData();
+        refresh(RefreshScope::Picture);
         return;
     default:
         return; // Dates: no effect
     }
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
-    if (m_hooks.scheduleFollowUp)
-        m_hooks.scheduleFollowUp();
+    ensureScheduleData();
+    refresh(RefreshScope::Schedule);
 }
 
 bool CViewCore::isThisMonthEnabled() const
@@ -432,9 +383,8 @@ void CViewCore::thisMonth()
 {
     CWaitCursor busy(m_ui);
     m_monthDate = m_clock.now().date();
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
+    ensureScheduleData();
+    refresh(RefreshScope::Schedule);
 }
 
 void CViewCore::selectMonth()
@@ -444,9 +394,8 @@ void CViewCore::selectMonth()
         return;
     CWaitCursor busy(m_ui);
     m_monthDate = QDate(chosen->year(), chosen->month(), 1);
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
+    ensureScheduleData();
+    refresh(RefreshScope::Schedule);
 }
 
 // ---------------------------------------------------------------- day change and resizing
@@ -458,11 +407,10 @@ void CViewCore::dayChangeCheck()
     if (now.date() == before)
         return;
     const bool newMonth = now.date().year() != before.year() || now.date().month() != before.month();
-    if (newMonth && m_area == ViewArea::Schedule && m_scheduleView == SchedView::Dates
-        && m_hooks.reloadDatesData)
-        m_hooks.reloadDatesData();
+    if (newMonth && m_area == ViewArea::Schedule && m_scheduleView == SchedView::Dates && m_data)
+        m_data->reloadDatesData();
     m_today = now;
-    refresh(0);
+    refresh(RefreshScope::Schedule);
 }
 
 void CViewCore::resized()
@@ -476,9 +424,7 @@ void CViewCore::resized()
     if (landscape == m_landscape)
         return;
     m_landscape = landscape;
-    if (m_hooks.monthLayoutChanged)
-        m_hooks.monthLayoutChanged();
-    refresh(5);
+    refresh(RefreshScope::All);
 }
 
 void CViewCore::clientResized()

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "settings/area.h"
+#include "settings/refreshscope.h"
+#include "settings/scheduleview.h"
+#include "settings/selectedkind.h"
 
 #include "settings/viewsettings.h"
 #include "views/viewfonts.h"
@@ -15,9 +18,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QPoint>
-#include <functional>
 #include <map>
 
+class IAreaData;
 class IClock;
 class IProfileStore;
 class IUi;
@@ -29,28 +32,12 @@ class CLoadingScreen;
 
 namespace ViewArea = Area; // the areas of settings/area.h
 
-namespace SchedView {
-constexpr int Month = 0;
-constexpr int Week = 1;
-constexpr int BarWeek = 2;
-constexpr int Dates = 3;
-constexpr int DayFromOther = 4; // Day reached from another view (Previous View returns)
-constexpr int Day = 5;
-} // namespace SchedView
-
-namespace SelectedKind {
-constexpr int None = -1;
-constexpr int Appointment = 0;
-constexpr int Task = 1;
-constexpr int ContactDate = 2;
-} // namespace SelectedKind
-
 struct CViewSelection
 {
     int rowTop = -1; // document y of the selected row
     int item = -1;   // index in the area's array
     int column = -1; // Week view: 0 full width, 1 left half, 2 right half
-    int kind = -1;   // SelectedKind
+    int kind = SelectedKind::None;
     bool operator==(const CViewSelection &) const = default;
 };
 
@@ -62,40 +49,6 @@ inline const QString kLargeBufferBmpError = QStringLiteral("Draw Error.. Large B
 class CViewCore
 {
 public:
-    // Work that belongs to the areas' own data; each may stay empty until its area exists.
-    struct Hooks
-    {
-        // The schedule data must cover the dates now on show; reload when they do not.
-        std::function<void()> ensureScheduleData;
-        // The schedule views' follow-up after a move (Week, Bar Week, Month).
-        std::function<void()> scheduleFollowUp;
-        // A new month began while the Dates view is on show.
-        std::function<void()> reloadDatesData;
-        // TASKSORT changed from old to new: read the tasks again when Due Date is involved,
-        // and rebuild the task tree.
-        std::function<void(int oldSort, int newSort)> taskSortChanged;
-        // CTSSORT changed: re-sort the contacts and rebuild the contact tree ("Name" also
-        // resets the letter position).
-        std::function<void(int newSort)> contactSortChanged;
-        // The screen turned between low-resolution landscape and not: redo the month layout.
-        std::function<void()> monthLayoutChanged;
-        // The lists of every area are brought up to date (after the options sheet).
-        std::function<void()> listsChanged;
-        // HIDEEMPTYCAT changed: the category table is worked out again.
-        std::function<void()> categoriesChanged;
-        // SHOWNOTE switched on: the note flags of contacts and tasks and the schedule data
-        // are read again.
-        std::function<void()> noteFlagsReload;
-        // HIDEPRIVATE or HIDEEMPTYCAT changed: the task and contact trees are rebuilt.
-        std::function<void()> treesRebuild;
-        // MYDOCS changed: every side file is saved into the new folder.
-        std::function<void()> sideFilesMoved;
-        // 0x4CF in the Tasks area: toggle the completion of the task with that identifier.
-        std::function<void(int objectId)> toggleTaskCompletion;
-        // 0x401, 0x403, 0x406: a record of a store database was created, deleted or changed.
-        std::function<void(int message, int database, int objectId)> storeNotification;
-    };
-
     CViewCore(IClock &clock, IProfileStore &store, IUi &ui, IViewHost &host);
     ~CViewCore();
 
@@ -105,15 +58,13 @@ public:
     void firstUpdate();
     // The area on show before anything was loaded or drawn (the frame's start area).
     void setStartArea(int area) { m_area = area; }
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
-    Hooks &hooks() { return m_hooks; }
+    // The data behind the areas (not owned); none until the view's data are assembled.
+    void setAreaData(IAreaData *data) { m_data = data; }
+    IAreaData *areaData() const { return m_data; }
     // Areas that paint register here (not owned); a schedule view registers per sub-view.
     // A Day registration serves both Day views unless each registers.
     void registerArea(int area, IViewArea *painter);
     void registerScheduleView(int scheduleView, IViewArea *painter);
-    // A command of the table handled outside the areas (links, filters, journal...); it is
-    // asked before the view's own handling.
-    void setCommandHandler(int id, std::function<void()> handler);
 
     // --- state ---
     int area() const { return m_area; }
@@ -158,25 +109,18 @@ public:
     void measureFonts(ICanvas &canvas);
 
     // --- loading ---
-    // 0x4D6: the start area's data are in; the loading screen ends.
+    // ViewMessage::DataLoaded: the start area's data are in; the loading screen ends.
     void dataLoaded();
-    // 0x4D7: the loader finished; the data-ready state is set.
+    // ViewMessage::LoaderFinished: the loader finished; the data-ready state is set.
     void loaderFinished();
     bool dataReady() const { return m_dataReady; }
 
-    // --- private messages ---
-    // 0x4CF: the Task Tree's check box; ignored outside the Tasks area.
-    void taskCheckToggled(int objectId);
-    // 0x401 (created), 0x403 (deleted), 0x406 (changed).
-    void storeNotified(int message, int database, int objectId);
 
     // --- commands ---
     void onCommand(int id);
     bool isCommandEnabled(int id) const;
     struct SortEntry { bool enabled = false; bool checked = false; };
     SortEntry sortEntry(int id) const;
-    // The sort value of a Sort By entry in that area; -1 when the entry has none there.
-    static int sortValue(int area, int id);
 
     // --- navigation ---
     void back() { move(-1); }
@@ -262,21 +206,21 @@ private:
     IViewArea *itemTarget() const;
     bool builtInCommand(int id);
     void dropPicture();
+    void ensureScheduleData();
 
     IClock &m_clock;
     IProfileStore &m_store;
     IUi &m_ui;
     IViewHost &m_host;
-    Hooks m_hooks;
+    IAreaData *m_data = nullptr;
     std::map<int, IViewArea *> m_areas;
     std::map<int, IViewArea *> m_scheduleViews;
-    std::map<int, std::function<void()>> m_handlers;
 
     CViewSettings m_settings;
     CViewFonts m_fonts;
     int m_area = ViewArea::Schedule;
     int m_scheduleView = SchedView::Month;
-    int m_previousScheduleView = -1;
+    int m_previousScheduleView = SchedView::None;
     QDate m_dayDate, m_weekDate, m_monthDate;
     QDateTime m_today;
     CViewSelection m_selection;

@@ -1,6 +1,6 @@
 // Menu 128 rebuilt per area: view options caption, Filters and Master Tasks entries, Sort By.
 #include "app/framemenubuilder.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tool bars by area and schedule view, the day bar by week start, tool tips.
 #include "app/appcommands.h"
 #include "app/toolbartable.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 

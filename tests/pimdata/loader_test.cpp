@@ -6,6 +6,7 @@
 #include "pimdata/loadsteps.h"
 #include "pimdata/pimnotifications.h"
 #include "platform/clock.h"
+#include "settings/area.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,7 +40,7 @@ TEST(Loader, HandsOverOnTheUiThreadInOrder)
     QStringList events; // written only on the user-interface thread
     std::mutex ranMutex;
     QList<LS> ran;
-    CLoadDBsThread loader(1);
+    CLoadDBsThread loader(Area::Tasks);
     for (LS kind : {LS::Categories, LS::Tasks, LS::MasterTasks, LS::Appointments, LS::Journal}) {
         loader.setStep(kind, [&, kind](CLoadContext &) -> CLoadDBsThread::HandOver {
             std::lock_guard lock(ranMutex);
@@ -63,7 +64,7 @@ TEST(Loader, HandsOverOnTheUiThreadInOrder)
 
 TEST(Loader, WaitForDataReadyHandsOverWithoutTheEventLoop)
 {
-    CLoadDBsThread loader(2);
+    CLoadDBsThread loader(Area::Contacts);
     int taken = 0;
     loader.setStep(LS::Contacts, [&](CLoadContext &) -> CLoadDBsThread::HandOver { return [&] { ++taken; }; });
     int signals4D7 = 0;
@@ -103,7 +104,7 @@ TEST(Loader, LoadsCategoriesAndAppointmentsIntoTheView)
         fs.appts.append(a);
     }
 
-    CLoadDBsThread loader(0);
+    CLoadDBsThread loader(Area::Schedule);
     loader.setStep(LS::Categories, CLoadSteps::categories(access, viewCategories));
     loader.setStep(LS::Appointments, CLoadSteps::appointments(access, clock, view));
     loader.holdNotifications(&notifications);

@@ -4,7 +4,6 @@
 #include "fakestore.h"
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
@@ -27,10 +26,10 @@ struct Demo
     FakeTaskStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
-    CMemoryProfileStore profile;
+    CKeepCategories keepCategories;
     CCategoryTable categories = threeCategories();
     CPimStoreAccess access{store, store, ui};
-    CTaskArea area{access, store, clock, profile, categories};
+    CTaskArea area{access, store, clock, keepCategories, categories};
     QHash<int, QImage> icons;
 
     Demo()

@@ -3,11 +3,11 @@
 // "korvpim-store demo") and KORV_TASK_SHOTS a folder, pictures of the views on it are saved.
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "platform/sqlite/sqlitestore.h"
 #include "platform/store/pimprops.h"
 #include "sidefiles/categorytable.h"
+#include "taskfixture.h"
 #include "views/tasks/taskarea.h"
 #include "views/tasks/ui/pimlistctrl.h"
 #include "views/tasks/ui/taskviews.h"
@@ -23,7 +23,7 @@ struct StoreArea
     std::unique_ptr<CSqliteStore> store;
     CScriptedUi ui;
     CSystemClock clock;
-    CMemoryProfileStore profile;
+    CKeepCategories keepCategories;
     CCategoryTable categories;
     std::unique_ptr<CPimStoreAccess> access;
     std::unique_ptr<CTaskArea> area;
@@ -35,7 +35,7 @@ struct StoreArea
             return;
         access = std::make_unique<CPimStoreAccess>(*store, *store, ui);
         access->readCategoryDatabase(&categories);
-        area = std::make_unique<CTaskArea>(*access, *store, clock, profile, categories);
+        area = std::make_unique<CTaskArea>(*access, *store, clock, keepCategories, categories);
     }
 };
 
@@ -86,7 +86,7 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     EXPECT_TRUE(s.access->suppressSet());
 
     // Due-date order through the store's sorted open.
-    ASSERT_TRUE(area.sortCommand(33003));
+    area.taskSortChanged(area.settings().taskSort, TaskSort::DueDate);
     EXPECT_EQ(area.taskArray().first().subject, "Dated");
 
     // Remove through the question.

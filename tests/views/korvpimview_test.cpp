@@ -4,7 +4,10 @@
 #include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "views/optionssheetmodel.h"
-#include "views/viewcommands.h"
+#include "app/pimstorefile.h"
+#include "platform/store/storepaths.h"
+#include "settings/scheduleview.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/ui/korvpimview.h"
 #include "views/ui/optionssheet.h"
@@ -20,13 +23,16 @@
 namespace {
 struct ViewWidget
 {
-    ViewWidget() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), view(store, clock, ui)
+    ViewWidget()
+        : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), pim(StorePaths::defaultStore(), clock),
+          view(store, clock, ui, pim.stores())
     {
         view.resize(240, 268);
     }
     CMemoryProfileStore store;
     CFixedClock clock;
     CScriptedUi ui;
+    CPimStoreFile pim;
     CKorvPIMView view;
 };
 
@@ -61,7 +67,7 @@ TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
 TEST(KorvPIMView, FrameCallsReachTheCore)
 {
     ViewWidget w;
-    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
     w.view.switchArea(ViewArea::Tasks);
     EXPECT_EQ(w.view.currentArea(), ViewArea::Tasks);
     w.view.switchArea(ViewArea::Schedule);
@@ -74,7 +80,7 @@ TEST(KorvPIMView, FrameCallsReachTheCore)
 TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
 {
     ViewWidget w;
-    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
     CTestArea week(0);
     w.view.core().registerScheduleView(SchedView::Week, &week);
     w.view.show();
@@ -107,8 +113,6 @@ TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)
 TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
 {
     ViewFixture f;
-    int refreshesOfTrees = 0;
-    f.core.hooks().treesRebuild = [&] { ++refreshesOfTrees; };
     f.start();
     COptionsSheet sheet(COptionsSheetModel::fromView(f.core, f.store));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
@@ -134,7 +138,7 @@ TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
     EXPECT_EQ(f.core.fonts().bold().height, 13);
     EXPECT_EQ(f.core.settings().titlePrimary, kRgb(1, 2, 3));
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TITLEPRIMARY"), 0), int(kRgb(1, 2, 3)));
-    EXPECT_EQ(refreshesOfTrees, 1);
+    EXPECT_EQ(f.data.calls.count("trees"), 1);
     EXPECT_FALSE(f.core.bufferValid());
 }
 

@@ -3,7 +3,8 @@
 #include "platform/recordingcanvas.h"
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
-#include "views/viewcommands.h"
+#include "settings/sortorder.h"
+#include "settings/viewcommands.h"
 #include "views/viewpictures.h"
 #include "viewfixture.h"
 
@@ -74,7 +75,7 @@ TEST(ViewPicture, SmallOverflowsDoNotScroll)
     // Through the painting: the Dates picture 5 and then 7 pixels taller than the client.
     for (const int overflow : {5, 7}) {
         PaintFixture f;
-        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
         CTestArea dates(200 + overflow);
         f.core.registerScheduleView(SchedView::Dates, &dates);
         f.start();
@@ -125,12 +126,12 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
     EXPECT_TRUE(f.core.bufferValid());
     f.core.setSelection({40, 2, -1, SelectedKind::Appointment});
     const int menus = f.host.areaMenuRebuilds;
-    f.core.refresh(-1);
+    f.core.refresh(RefreshScope::Picture);
     EXPECT_FALSE(f.core.bufferValid());
     EXPECT_EQ(f.core.selection(), CViewSelection());
     EXPECT_EQ(f.host.ranges.last(), QSize(0, 0));
     EXPECT_EQ(f.host.areaMenuRebuilds, menus); // the picture only
-    f.core.refresh(0);
+    f.core.refresh(RefreshScope::Schedule);
     EXPECT_EQ(f.host.areaMenuRebuilds, menus + 1);
     EXPECT_EQ(dates.dropped, (QList<int>{-1, 0}));
 }
@@ -138,7 +139,7 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
 TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
 {
     PaintFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CTestArea dates(400);
     f.core.registerScheduleView(SchedView::Dates, &dates);
     f.start();
@@ -166,7 +167,7 @@ TEST(ViewNavigation, WeekStepsByJumpWeekAndFiveDayWeek)
     };
     for (const auto &c : cases) {
         ViewFixture f;
-        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
         f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("JUMPWEEK"), c.jump);
         f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("FIVEDAYWEEK"), c.five);
         f.start();
@@ -186,12 +187,10 @@ TEST(ViewNavigation, MonthStepsAcrossTheYear)
     EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
 
     ViewFixture f;
-    int followUps = 0;
-    f.core.hooks().scheduleFollowUp = [&] { ++followUps; };
     f.start();
     f.core.onCommand(ViewCommand::Back);
     EXPECT_EQ(f.core.monthDate(), QDate(2003, 12, 1));
-    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(f.data.calls, QStringList{"schedule data"});
     EXPECT_FALSE(f.ui.waitCursor());
     EXPECT_EQ(f.ui.waitCursorChanges(), 2);
     EXPECT_TRUE(f.core.isCommandEnabled(ViewCommand::ThisMonth));
@@ -202,7 +201,7 @@ TEST(ViewNavigation, MonthStepsAcrossTheYear)
 TEST(ViewNavigation, DayViewsKeysAndDatesView)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 5);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Day);
     f.start();
     const QDate day = f.core.dayDate();
     EXPECT_TRUE(f.core.key(Qt::Key_Left));
@@ -216,7 +215,7 @@ TEST(ViewNavigation, DayViewsKeysAndDatesView)
     f.core.setPreviousScheduleView(SchedView::Week);
     f.core.key(Qt::Key_Up);
     EXPECT_EQ(f.core.scheduleView(), SchedView::Week);
-    EXPECT_EQ(f.core.previousScheduleView(), -1);
+    EXPECT_EQ(f.core.previousScheduleView(), SchedView::None);
 
     f.core.onCommand(ViewCommand::Dates);
     const QDate week = f.core.weekDate();
@@ -241,60 +240,53 @@ TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
 {
     ViewFixture f;
     f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Contacts);
-    QList<int> contactSorts;
-    f.core.hooks().contactSortChanged = [&](int sort) { contactSorts.append(sort); };
     f.start();
     EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
     EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortPriority).enabled);
     const int repaints = f.host.repaints;
     f.core.onCommand(ViewCommand::SortCompany);
-    EXPECT_TRUE(contactSorts.isEmpty());
     EXPECT_EQ(f.host.repaints, repaints);
     f.core.onCommand(ViewCommand::SortName);
-    EXPECT_EQ(contactSorts, QList<int>{0});
-    EXPECT_EQ(f.core.contactSort(), 0);
+    EXPECT_EQ(f.core.contactSort(), ContactSort::Name);
+    EXPECT_GT(f.host.repaints, repaints);
 
     f.core.switchArea(ViewArea::Tasks);
-    QList<QPair<int, int>> taskSorts;
-    f.core.hooks().taskSortChanged = [&](int from, int to) { taskSorts.append({from, to}); };
     f.core.onCommand(ViewCommand::SortDueDate);
-    EXPECT_EQ(taskSorts, (QList<QPair<int, int>>{{1, 6}}));
+    EXPECT_EQ(f.data.taskSorts, (QList<QPair<int, int>>{{TaskSort::Priority, TaskSort::DueDate}}));
     EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortDueDate).checked);
     EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortCompany).enabled);
 
     f.core.writeExitSettings();
-    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), 6);
-    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), 0);
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), TaskSort::DueDate);
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), ContactSort::Name);
 }
 
 TEST(ViewDayChange, ReloadsDatesOnlyInANewMonth)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
-    int reloads = 0;
-    f.core.hooks().reloadDatesData = [&] { ++reloads; };
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     f.start();
     const int repaints = f.host.repaints;
     f.core.dayChangeCheck(); // same day
     EXPECT_EQ(f.host.repaints, repaints);
     f.clock.set(QDateTime(QDate(2004, 1, 15), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(f.data.calls.count("dates data"), 0);
     EXPECT_EQ(f.host.repaints, repaints + 1);
     f.clock.set(QDateTime(QDate(2004, 2, 1), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(f.data.calls.count("dates data"), 1);
     // A jump of exactly one month keeps the day of the month, and is still a new day.
     f.clock.set(QDateTime(QDate(2004, 3, 1), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(f.data.calls.count("dates data"), 2);
     EXPECT_EQ(f.core.today().date(), QDate(2004, 3, 1));
 }
 
 TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CTestArea dates, tasks, contacts, notes;
     f.core.registerScheduleView(SchedView::Dates, &dates);
     f.core.registerArea(ViewArea::Tasks, &tasks);
@@ -317,25 +309,9 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     EXPECT_TRUE(notes.commands.isEmpty());
     EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::Beam));
 
-    // A handler set for a feature's command comes first; unknown commands do nothing.
-    int links = 0;
-    f.core.setCommandHandler(ViewCommand::Links, [&] { ++links; });
-    f.core.onCommand(ViewCommand::Links);
+    // Commands go to the current area; one nobody handles does nothing.
     f.core.onCommand(ViewCommand::MasterTasks);
-    EXPECT_EQ(links, 1);
     EXPECT_EQ(notes.commands, QList<int>{ViewCommand::MasterTasks});
-}
-
-TEST(ViewCommands, TaskCheckToggleOnlyInTheTasksArea)
-{
-    ViewFixture f;
-    QList<int> toggled;
-    f.core.hooks().toggleTaskCompletion = [&](int id) { toggled.append(id); };
-    f.start();
-    f.core.taskCheckToggled(17); // Schedule: ignored
-    f.core.switchArea(ViewArea::Tasks);
-    f.core.taskCheckToggled(18);
-    EXPECT_EQ(toggled, QList<int>{18});
 }
 
 TEST(ViewLoading, DataLoadedShowsTheStartAreaAndNotesCoverTheBuffer)
@@ -419,15 +395,13 @@ TEST(ViewInput, TapAndHoldRoutesByAreaAndView)
 TEST(ViewResize, LandscapeChangeRefreshesEverything)
 {
     ViewFixture f;
-    int layouts = 0;
-    f.core.hooks().monthLayoutChanged = [&] { ++layouts; };
     f.start();
     f.core.resized(); // the first result is only stored
-    EXPECT_EQ(layouts, 0);
+    const int repaints = f.host.repaints;
     f.host.screen = QSize(320, 240);
     f.core.resized();
     EXPECT_TRUE(f.core.landscape());
-    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(f.host.repaints, repaints + 1);
     f.core.resized();
-    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(f.host.repaints, repaints + 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pimdata/apptrecord.h"
+#include "settings/refreshscope.h"
 
 #include <QDate>
 
@@ -16,7 +17,7 @@ public:
 
     // Reload appointments (force: clear every list first).
     virtual void reloadAppointments(bool force) = 0;
-    // Refresh by scope: 5 all, 0 schedule, 1 tasks, 2 contacts, -1 picture only.
+    // Refresh by RefreshScope.
     virtual void refresh(int scope) = 0;
     // The schedule view changed: the frame updates its tab and tool bars.
     virtual void scheduleViewChanged() {}

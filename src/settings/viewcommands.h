@@ -86,9 +86,7 @@ constexpr int ShowArea = 0x41F;        // a launcher asks for an area (number in
 constexpr int ToggleTaskDone = 0x4CF;  // the Task Tree's check box: toggle the task with that id
 constexpr int DataLoaded = 0x4D6;      // the loader has read the start area's data
 constexpr int LoaderFinished = 0x4D7;  // the loader has read everything and ends
-constexpr int RecordCreated = 0x401;   // store notification
-constexpr int RecordDeleted = 0x403;   // store notification
-constexpr int RecordChanged = 0x406;   // store notification
+// The store's notifications are StoreNotify (platform/store/storetypes.h).
 } // namespace ViewMessage
 
 // The day-change timer and its period.
