@@ -112,7 +112,7 @@ TEST(ViewOnStore, StartInScheduleLoadsDatesAndTasksAndFollowsOtherWriters)
     CPimStoreFile pim(s.path, s.clock);
     CKorvPIMView view(s.profile, s.clock, s.ui, pim.stores());
     view.resize(240, 320);
-    view.switchArea(ViewArea::Schedule);
+    view.switchArea(Area::Schedule);
     view.show();
     ASSERT_TRUE(view.waitForDataReady());
     ASSERT_NE(view.data(), nullptr);
@@ -138,12 +138,12 @@ TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
     CPimStoreFile pim(s.path, s.clock);
     CKorvPIMView view(s.profile, s.clock, s.ui, pim.stores());
     view.resize(240, 320);
-    view.switchArea(ViewArea::Tasks);
+    view.switchArea(Area::Tasks);
     view.show();
     ASSERT_TRUE(view.waitForDataReady());
     ASSERT_NE(view.taskViews(), nullptr);
     EXPECT_TRUE(view.taskViews()->isVisible());
-    EXPECT_TRUE(view.core().bufferSuppressed()) << "the list covers the view";
+    EXPECT_TRUE(view.core().picture().suppressed()) << "the list covers the view";
     EXPECT_GT(view.data()->tasks().list().rowCount(), 1) << "headers and the task";
 
     // A tap on the task's check box completes it in the store, seen by another connection.
@@ -162,9 +162,9 @@ TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
     EXPECT_EQ(tasks.settings().taskSort, TaskSort::Name);
     EXPECT_LT(tasks.list().rowCount(), rowsByPriority) << "no priority headers by name";
 
-    view.switchArea(ViewArea::Schedule);
+    view.switchArea(Area::Schedule);
     EXPECT_FALSE(view.taskViews()->isVisible());
-    EXPECT_FALSE(view.core().bufferSuppressed());
+    EXPECT_FALSE(view.core().picture().suppressed());
     EXPECT_TRUE(containsPart(datesTexts(view), "Dentist check-up")) << "Day view of today";
 }
 

@@ -61,16 +61,16 @@ TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
     const QImage picture = w.view.viewport()->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(240, 268));
     EXPECT_TRUE(allWhite(picture)); // no area paints yet, and no failure text
-    EXPECT_TRUE(w.view.core().bufferValid());
+    EXPECT_TRUE(w.view.core().picture().valid());
 }
 
 TEST(KorvPIMView, FrameCallsReachTheCore)
 {
     ViewWidget w;
     w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
-    w.view.switchArea(ViewArea::Tasks);
-    EXPECT_EQ(w.view.currentArea(), ViewArea::Tasks);
-    w.view.switchArea(ViewArea::Schedule);
+    w.view.switchArea(Area::Tasks);
+    EXPECT_EQ(w.view.currentArea(), Area::Tasks);
+    w.view.switchArea(Area::Schedule);
     const QDate week = w.view.core().weekDate();
     w.view.onCommand(ViewCommand::Forward);
     EXPECT_EQ(w.view.core().weekDate(), week.addDays(7));
@@ -139,7 +139,7 @@ TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
     EXPECT_EQ(f.core.settings().titlePrimary, kRgb(1, 2, 3));
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TITLEPRIMARY"), 0), int(kRgb(1, 2, 3)));
     EXPECT_EQ(f.data.calls.count("trees"), 1);
-    EXPECT_FALSE(f.core.bufferValid());
+    EXPECT_FALSE(f.core.picture().valid());
 }
 
 TEST(OptionsSheet, CheckBoxesCarryTheirValues)

@@ -31,7 +31,7 @@ struct PaintFixture : ViewFixture
     void paint(QSize client, IViewBuffer &buffer)
     {
         screen = std::make_unique<CRecordingCanvas>(client);
-        core.paint(*screen, client, QPoint(0, 0), buffer, loading, pictures);
+        core.picture().paint(*screen, client, QPoint(0, 0), buffer, loading, pictures);
     }
     CViewPictures pictures;
     CLoadingScreen loading;
@@ -51,7 +51,7 @@ TEST(ViewPicture, MonthHeightsByClientWidth)
         {640, 600, false, 600},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CViewCore::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)
+        EXPECT_EQ(CViewPicture::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)
             << c.width << " x " << c.clientHeight;
 }
 
@@ -60,17 +60,17 @@ TEST(ViewPicture, MonthHeightThroughTheViewUsesTheScreenTest)
     ViewFixture f;
     f.start();
     f.host.screen = QSize(320, 240);
-    EXPECT_EQ(f.core.pictureHeight(QSize(320, 150)), 164);
+    EXPECT_EQ(f.core.picture().pictureHeight(QSize(320, 150)), 164);
     f.host.screen = QSize(240, 320);
-    EXPECT_EQ(f.core.pictureHeight(QSize(240, 200)), 244);
+    EXPECT_EQ(f.core.picture().pictureHeight(QSize(240, 200)), 244);
 }
 
 TEST(ViewPicture, SmallOverflowsDoNotScroll)
 {
-    EXPECT_EQ(CViewCore::scrollHeight(205, 200), 200);
-    EXPECT_EQ(CViewCore::scrollHeight(206, 200), 200);
-    EXPECT_EQ(CViewCore::scrollHeight(207, 200), 207);
-    EXPECT_EQ(CViewCore::scrollHeight(150, 200), 150);
+    EXPECT_EQ(CViewPicture::scrollHeight(205, 200), 200);
+    EXPECT_EQ(CViewPicture::scrollHeight(206, 200), 200);
+    EXPECT_EQ(CViewPicture::scrollHeight(207, 200), 207);
+    EXPECT_EQ(CViewPicture::scrollHeight(150, 200), 150);
 
     // Through the painting: the Dates picture 5 and then 7 pixels taller than the client.
     for (const int overflow : {5, 7}) {
@@ -95,9 +95,9 @@ TEST(ViewPicture, FailureTextsAreCentred)
     // The default font measures 6 pixels a character and 11 high: centre minus half the
     // extent, halves cut toward zero.
     const struct { bool surface; int area; QSize client; QString text; } cases[] = {
-        {false, ViewArea::Journal, QSize(240, 320), kBufferCreationError},
-        {true, ViewArea::Tasks, QSize(240, 320), kBufferBmpError},
-        {true, ViewArea::Schedule, QSize(241, 201), kLargeBufferBmpError}, // Month: 244 > 201
+        {false, Area::Journal, QSize(240, 320), kBufferCreationError},
+        {true, Area::Tasks, QSize(240, 320), kBufferBmpError},
+        {true, Area::Schedule, QSize(241, 201), kLargeBufferBmpError}, // Month: 244 > 201
     };
     for (const auto &c : cases) {
         PaintFixture f;
@@ -111,7 +111,7 @@ TEST(ViewPicture, FailureTextsAreCentred)
         EXPECT_EQ(text->rect.topLeft(),
                   QPoint(c.client.width() / 2 - width / 2, c.client.height() / 2 - 11 / 2));
         EXPECT_EQ(f.screen->colourAt(1, 1), kRgb(255, 255, 255));
-        EXPECT_FALSE(f.core.bufferValid()); // the next paint tries again
+        EXPECT_FALSE(f.core.picture().valid()); // the next paint tries again
     }
 }
 
@@ -123,11 +123,11 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
     f.start();
     CImageViewBuffer buffer;
     f.paint(QSize(240, 268), buffer);
-    EXPECT_TRUE(f.core.bufferValid());
+    EXPECT_TRUE(f.core.picture().valid());
     f.core.setSelection({40, 2, -1, SelectedKind::Appointment});
     const int menus = f.host.areaMenuRebuilds;
     f.core.refresh(RefreshScope::Picture);
-    EXPECT_FALSE(f.core.bufferValid());
+    EXPECT_FALSE(f.core.picture().valid());
     EXPECT_EQ(f.core.selection(), CViewSelection());
     EXPECT_EQ(f.host.ranges.last(), QSize(0, 0));
     EXPECT_EQ(f.host.areaMenuRebuilds, menus); // the picture only
@@ -147,7 +147,7 @@ TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
     f.paint(QSize(240, 268), buffer);
     f.core.setSelection({60, 0, -1, SelectedKind::Appointment});
     CRecordingCanvas screen(QSize(240, 268));
-    f.core.paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
+    f.core.picture().paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
     const auto focus = screen.ops(CanvasOp::Kind::FocusRect);
     ASSERT_EQ(focus.size(), 1);
     const int boldRow = f.core.fonts().boldRowHeight();
@@ -182,9 +182,9 @@ TEST(ViewNavigation, WeekStepsByJumpWeekAndFiveDayWeek)
 
 TEST(ViewNavigation, MonthStepsAcrossTheYear)
 {
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 1, 14), -1), QDate(2003, 12, 1));
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2003, 12, 31), +1), QDate(2004, 1, 1));
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2004, 1, 14), -1), QDate(2003, 12, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2003, 12, 31), +1), QDate(2004, 1, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
 
     ViewFixture f;
     f.start();
@@ -239,10 +239,10 @@ TEST(ViewNavigation, SelectMonthTakesTheFirstDayOfTheChoice)
 TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Contacts);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), Area::Contacts);
     f.start();
-    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
-    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortPriority).enabled);
+    EXPECT_TRUE(f.core.commands().sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
+    EXPECT_FALSE(f.core.commands().sortEntry(ViewCommand::SortPriority).enabled);
     const int repaints = f.host.repaints;
     f.core.onCommand(ViewCommand::SortCompany);
     EXPECT_EQ(f.host.repaints, repaints);
@@ -250,11 +250,11 @@ TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
     EXPECT_EQ(f.core.contactSort(), ContactSort::Name);
     EXPECT_GT(f.host.repaints, repaints);
 
-    f.core.switchArea(ViewArea::Tasks);
+    f.core.switchArea(Area::Tasks);
     f.core.onCommand(ViewCommand::SortDueDate);
     EXPECT_EQ(f.data.taskSorts, (QList<QPair<int, int>>{{TaskSort::Priority, TaskSort::DueDate}}));
-    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortDueDate).checked);
-    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortCompany).enabled);
+    EXPECT_TRUE(f.core.commands().sortEntry(ViewCommand::SortDueDate).checked);
+    EXPECT_FALSE(f.core.commands().sortEntry(ViewCommand::SortCompany).enabled);
 
     f.core.writeExitSettings();
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), TaskSort::DueDate);
@@ -289,9 +289,9 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CTestArea dates, tasks, contacts, notes;
     f.core.registerScheduleView(SchedView::Dates, &dates);
-    f.core.registerArea(ViewArea::Tasks, &tasks);
-    f.core.registerArea(ViewArea::Contacts, &contacts);
-    f.core.registerArea(ViewArea::Notes, &notes);
+    f.core.registerArea(Area::Tasks, &tasks);
+    f.core.registerArea(Area::Contacts, &contacts);
+    f.core.registerArea(Area::Notes, &notes);
     f.start();
     f.core.setSelection({10, 0, -1, SelectedKind::Task});
     f.core.onCommand(ViewCommand::Remove);
@@ -304,7 +304,7 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     EXPECT_EQ(contacts.commands, QList<int>{ViewCommand::Edit});
     EXPECT_EQ(dates.commands, QList<int>{ViewCommand::View});
 
-    f.core.switchArea(ViewArea::Notes);
+    f.core.switchArea(Area::Notes);
     f.core.onCommand(ViewCommand::Beam);
     EXPECT_TRUE(notes.commands.isEmpty());
     EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::Beam));
@@ -322,40 +322,40 @@ TEST(ViewLoading, DataLoadedShowsTheStartAreaAndNotesCoverTheBuffer)
         QList<bool> shown;
     };
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Notes);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), Area::Notes);
     CShownArea notes, tasks;
-    f.core.registerArea(ViewArea::Notes, &notes);
-    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.registerArea(Area::Notes, &notes);
+    f.core.registerArea(Area::Tasks, &tasks);
     f.core.firstUpdate();
     EXPECT_TRUE(f.core.loading());
     EXPECT_FALSE(f.core.dataReady());
     f.core.dataLoaded();
     EXPECT_FALSE(f.core.loading());
-    EXPECT_TRUE(f.core.bufferSuppressed());
+    EXPECT_TRUE(f.core.picture().suppressed());
     EXPECT_EQ(notes.shown, QList<bool>{true});
     f.core.loaderFinished();
     EXPECT_TRUE(f.core.dataReady());
     EXPECT_EQ(f.host.filterMenuRebuilds, 1);
-    f.core.switchArea(ViewArea::Tasks);
+    f.core.switchArea(Area::Tasks);
     EXPECT_EQ(notes.shown, (QList<bool>{true, false}));
     EXPECT_EQ(tasks.shown, QList<bool>{true});
-    EXPECT_FALSE(f.core.bufferSuppressed());
+    EXPECT_FALSE(f.core.picture().suppressed());
 }
 
 TEST(ViewCommands, SwitchAreaAndViewMenu)
 {
     ViewFixture f;
     CTestArea tasks;
-    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.registerArea(Area::Tasks, &tasks);
     f.start();
     f.core.setSelection({10, 1, -1, SelectedKind::Appointment});
     const int menus = f.host.viewMenuRebuilds;
-    f.core.switchArea(ViewArea::Tasks);
-    EXPECT_EQ(f.core.area(), ViewArea::Tasks);
+    f.core.switchArea(Area::Tasks);
+    EXPECT_EQ(f.core.area(), Area::Tasks);
     EXPECT_TRUE(f.core.areaChanged());
     EXPECT_EQ(f.core.selection(), CViewSelection());
     EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
-    f.core.switchArea(ViewArea::Tasks); // the same area: nothing
+    f.core.switchArea(Area::Tasks); // the same area: nothing
     EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
 
     const CViewCore::ViewMenuData taskMenu = f.core.viewMenu();
@@ -364,7 +364,7 @@ TEST(ViewCommands, SwitchAreaAndViewMenu)
     EXPECT_EQ(taskMenu.entryWidth, 12);
     EXPECT_FALSE(taskMenu.entries[1].enabled); // the list is on show
     f.core.settings().viewMenuText = true;
-    f.core.switchArea(ViewArea::Schedule);
+    f.core.switchArea(Area::Schedule);
     const CViewCore::ViewMenuData menu = f.core.viewMenu();
     ASSERT_EQ(menu.entries.size(), 5);
     EXPECT_EQ(menu.entries[2].caption, QStringLiteral("Bar Week"));

@@ -181,7 +181,7 @@ void CKorvPIMView::assembleTasks()
     m_taskViews->hide();
     m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews, *this);
     m_tasksArea->placeIn(viewport()->rect());
-    m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
+    m_core->registerArea(Area::Tasks, m_tasksArea.get());
     // The frame's quick entry bar writes through the tasks area's commands.
     if (CTaskEditToolBar *bar = window()->findChild<CTaskEditToolBar *>()) {
         CTaskArea &tasks = m_data->tasks();
@@ -195,7 +195,7 @@ void CKorvPIMView::assembleTasks()
 // (categories, appointments, tasks); steps not installed are passed over.
 void CKorvPIMView::startLoader()
 {
-    const int firstArea = m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area();
+    const int firstArea = m_core->area() == Area::SearchResults ? Area::Schedule : m_core->area();
     m_loader = m_data->makeLoader(firstArea).release();
     m_loader->setParent(this);
     connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
@@ -291,7 +291,7 @@ void CKorvPIMView::paintEvent(QPaintEvent *)
     screen.fill(Qt::white);
     {
         CPainterCanvas canvas(screen);
-        m_core->paint(canvas, client, scrollPosition(), *m_buffer, *m_loading, *m_pictures);
+        m_core->picture().paint(canvas, client, scrollPosition(), *m_buffer, *m_loading, *m_pictures);
     }
     QPainter painter(viewport());
     painter.drawImage(0, 0, screen);
@@ -305,7 +305,7 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
         m_lastClient = client;
         if (m_tasksArea)
             m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
-        m_core->clientResized();
+        m_core->picture().clientResized();
     }
     m_core->resized();
 }
@@ -344,8 +344,8 @@ void CKorvPIMView::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    const bool immediate = m_core->area() == ViewArea::SearchResults
-        || (m_core->area() == ViewArea::Schedule && m_core->scheduleView() == SchedView::Month);
+    const bool immediate = m_core->area() == Area::SearchResults
+        || (m_core->area() == Area::Schedule && m_core->scheduleView() == SchedView::Month);
     m_pressAt = at;
     if (immediate) {
         m_pressPending = false;

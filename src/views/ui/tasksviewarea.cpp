@@ -16,7 +16,7 @@ constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bott
 // the selection of the task controls, on which the task commands act.
 void CTasksViewArea::takeScheduleSelection()
 {
-    if (m_core.area() == ViewArea::Schedule && m_core.selection().kind == SelectedKind::Task)
+    if (m_core.area() == Area::Schedule && m_core.selection().kind == SelectedKind::Task)
         selectTask(m_core.selection().item);
 }
 
@@ -75,7 +75,7 @@ void CTasksViewArea::setShown(bool shown)
         m_views.setFocus();
     }
     // The controls cover the client: the view's own picture is not painted under them.
-    m_core.setBufferSuppressed(shown);
+    m_core.picture().setSuppressed(shown);
     // The view's own scroll bars are hidden while the controls cover it.
     const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     m_view.setHorizontalScrollBarPolicy(policy);
