@@ -32,12 +32,15 @@ bool CApptCommands::deleteAppointment(ObjectId oid)
         if (!session)
             return false;
         std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
-        if (!item)
+        if (!item) {
+            m_access.ui().message(kAppointmentNotDeleted);
             return false;
+        }
         // The echo of this change is ignored once; a failed delete makes no echo.
         m_access.suppressNextNotification();
         if (!item->remove()) {
             m_access.takeSuppress();
+            m_access.ui().message(kAppointmentNotDeleted);
             return false;
         }
     }

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+// What the user is told when the store refuses a write.
+inline const QString kAppointmentNotSaved = QStringLiteral("Unable to save the appointment");
+inline const QString kAppointmentNotDeleted = QStringLiteral("Unable to delete the appointment");
+
 class CApptCommands
 {
 public:

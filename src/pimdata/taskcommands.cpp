@@ -51,6 +51,8 @@ ObjectId CTaskCommands::writeNewTask(const QString &subject, const std::optional
             item->setProperty(PimProp::Importance, priority);
         if (item->save())
             id = item->oid();
+        else
+            m_ui.message(kTaskNotSaved);
     }
     m_host.reloadTasks();
     m_host.journalItemCreated(id);
@@ -128,8 +130,10 @@ ObjectId CTaskCommands::copyTask()
         if (!item)
             return kNoObject;
         std::unique_ptr<IPimItem> copy = item->copy();
-        if (!copy)
+        if (!copy) {
+            m_ui.message(kTaskNotCopied);
             return kNoObject;
+        }
         copyId = copy->oid();
         m_host.setSuppressNextNotification();
     }
@@ -155,8 +159,10 @@ bool CTaskCommands::removeTask()
     // A task the store cannot find or delete stays in the view: showing it gone would hide
     // that it still exists.
     std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
-    if (!item || !item->remove())
+    if (!item || !item->remove()) {
+        m_ui.message(kTaskNotDeleted);
         return false;
+    }
     m_host.setSuppressNextNotification();
     m_host.journalItemRemoved(id);
     removeFromArray(&m_host.taskArray(), id);
@@ -180,8 +186,10 @@ bool CTaskCommands::toggleCompletion(ObjectId id)
         CTaskItem &task = m_host.taskArray()[index];
         const bool done = !task.isCompleted();
         item->setProperty(PimProp::Complete, done);
-        if (!item->save())
+        if (!item->save()) {
+            m_ui.message(kTaskNotSaved);
             return false;
+        }
         task.completed = done ? 1 : 0;
         m_host.setSuppressNextNotification();
     }

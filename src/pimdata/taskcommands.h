@@ -14,6 +14,11 @@ class IPimApplicationFactory;
 class ITaskCommandHost;
 class IUi;
 
+// What the user is told when the store refuses a write.
+inline const QString kTaskNotSaved = QStringLiteral("Unable to save the task");
+inline const QString kTaskNotCopied = QStringLiteral("Unable to copy the task");
+inline const QString kTaskNotDeleted = QStringLiteral("Unable to delete the task");
+
 class CTaskCommands
 {
 public:

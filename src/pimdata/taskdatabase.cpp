@@ -43,18 +43,9 @@ QDateTime dateOr(const QList<CPropValue> &values, int pos, const QDateTime &fall
 }
 } // namespace
 
-CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, Feedback feedback, const IClock &clock,
-                             IStoreNotificationReceiver *receiver)
-    : m_store(store), m_feedback(std::move(feedback)), m_clock(clock), m_receiver(receiver)
-{
-}
-
 CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, IUi &ui, const IClock &clock,
                              IStoreNotificationReceiver *receiver)
-    : CTaskDatabase(store,
-                    Feedback{[&ui](const QString &text) { ui.message(text); },
-                             [&ui](bool on) { ui.setWaitCursor(on); }},
-                    clock, receiver)
+    : m_store(store), m_ui(ui), m_clock(clock), m_receiver(receiver)
 {
 }
 
@@ -62,8 +53,7 @@ CTaskDatabase::~CTaskDatabase() = default;
 
 void CTaskDatabase::say(const QString &text) const
 {
-    if (m_feedback.message)
-        m_feedback.message(text);
+    m_ui.message(text);
 }
 
 std::uint32_t CTaskDatabase::databaseId() const
@@ -130,11 +120,9 @@ bool CTaskDatabase::reload(int taskSort, bool showNote, const CCategoryTable &ca
         tasks->append(fromValues(values, id, nowFields, categories));
 
     if (m_sortInMemory && m_openOrder == TaskSort::DueDate) {
-        if (m_feedback.waitCursor)
-            m_feedback.waitCursor(true);
+        m_ui.setWaitCursor(true);
         sortByDueDay(tasks);
-        if (m_feedback.waitCursor)
-            m_feedback.waitCursor(false);
+        m_ui.setWaitCursor(false);
     }
     m_tasksLoaded = true;
     return true;

@@ -70,6 +70,7 @@ TEST_F(ApptCommandsTest, DeleteNeedsAnAppointmentAndLeavesNoStaleSuppress)
     ui.queueAnswer(true);
     EXPECT_FALSE(commands.deleteAppointment(8));
     EXPECT_FALSE(access.suppressSet());
+    EXPECT_EQ(ui.messages(), QStringList{kAppointmentNotDeleted}) << "the failure is reported";
 }
 
 TEST_F(ApptCommandsTest, InfraredInReloadsTheCurrentArea)

@@ -176,6 +176,19 @@ TEST(TaskCommands, CopyCreatesAStoredCopy)
     EXPECT_EQ(a.area.taskArray().size(), 2);
 }
 
+TEST(TaskCommands, RefusedWritesAreReported)
+{
+    AreaFixture a;
+    const ObjectId id = a.add("Kept");
+    a.show();
+    a.store.failSave = true;
+    EXPECT_EQ(a.area.commands().createTask("New", CTaskItem::Normal), kNoObject);
+    EXPECT_FALSE(a.area.toggleCompletion(id));
+    EXPECT_EQ(a.ui.messages(), QStringList({kTaskNotSaved, kTaskNotSaved}));
+    EXPECT_EQ(a.store.tasks.size(), 1);
+    EXPECT_FALSE(a.store.tasks[id].complete) << "the view keeps the stored state";
+}
+
 TEST(TaskArea, SortChangesReloadAroundDueDate)
 {
     AreaFixture a;

@@ -9,11 +9,7 @@
 #include "sidefiles/categorytable.h"
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
-#include "views/tasks/ui/pimlistctrl.h"
-#include "views/tasks/ui/taskviews.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,40 +92,4 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     s.ui.queueAnswer(true);
     EXPECT_TRUE(area.commands().removeTask());
     EXPECT_FALSE(storedProperty(path, dated, PimProp::Subject).isValid());
-}
-
-TEST(TaskStore, PicturesOfTheDemoStore)
-{
-    const QString demo = qEnvironmentVariable("KORV_TASK_DEMO_DB");
-    const QString shots = qEnvironmentVariable("KORV_TASK_SHOTS");
-    if (demo.isEmpty() || shots.isEmpty() || !QFile::exists(demo))
-        GTEST_SKIP() << "KORV_TASK_DEMO_DB and KORV_TASK_SHOTS not set";
-    QDir().mkpath(shots);
-    for (const QSize screen : {QSize(240, 320), QSize(320, 240)}) {
-        for (int sort : {TaskSort::Priority, TaskSort::Category}) {
-            for (bool tree : {false, true}) {
-                StoreArea s(demo);
-                ASSERT_TRUE(s.area);
-                s.area->settings().taskSort = sort;
-                s.area->settings().taskTree = tree;
-                s.area->reloadTasks();
-                CTaskViews views(*s.area);
-                views.resize(screen);
-                views.placeIn(QRect(QPoint(0, 0), screen));
-                views.rebuild();
-                views.show();
-                const QImage shot = tree ? views.grab().toImage() : views.list()->renderViewport();
-                if (!tree && sort == TaskSort::Priority && screen.width() == 240 &&
-                    qEnvironmentVariableIsSet("KORV_TASK_DEMO_TOGGLE")) {
-                    // A tap on the first task's check box, as a user would.
-                    const int row = s.area->list().nextItemRow(-1, 1);
-                    s.area->listTap(row, 8);
-                }
-                shot.save(QDir(shots).filePath(QStringLiteral("demo-%1-%2-%3x%4.png")
-                                                   .arg(tree ? "tree" : "list")
-                                                   .arg(sort == TaskSort::Priority ? "priority" : "category")
-                                                   .arg(screen.width()).arg(screen.height())));
-            }
-        }
-    }
 }

@@ -148,16 +148,22 @@ void CKorvPIMApp::registerFileTypes()
 bool CKorvPIMApp::shutDown()
 {
     CMainFrame *frame = m_frame.get();
-    if (!m_shutdown.waitForDataReady)
-        m_shutdown.waitForDataReady = [frame] { return frame->view()->waitForDataReady(); };
-    if (!m_shutdown.writeExitSettings)
-        m_shutdown.writeExitSettings = [frame] { frame->view()->core().writeExitSettings(); };
-    if (!m_shutdown.run(*m_store))
+    if (!m_shutdown.run(*m_store, *this))
         return false;
     frame->allowClose();
     frame->close();
     exit(m_exitCode);
     return true;
+}
+
+bool CKorvPIMApp::waitForDataReady()
+{
+    return m_frame->view()->waitForDataReady();
+}
+
+void CKorvPIMApp::writeExitSettings()
+{
+    m_frame->view()->core().writeExitSettings();
 }
 
 void CKorvPIMApp::showHelp()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/korvcommandlineinfo.h"
+#include "app/shutdownparts.h"
 #include "app/shutdownsequence.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ class CSettingsProfileStore;
 class CSingleInstance;
 class CTerminationWatcher;
 
-class CKorvPIMApp : public QApplication
+class CKorvPIMApp : public QApplication, private IShutdownParts
 {
     Q_OBJECT
 public:
@@ -48,6 +49,12 @@ public:
     void showAbout();
 
 private:
+    // IShutdownParts
+    bool waitForDataReady() override;
+    std::optional<QStringList> searchHistory() override { return std::nullopt; } // no search area yet
+    void writeExitSettings() override;
+    void releaseResources() override {}
+
     bool becomeSingleInstance();
     void registerFileTypes();
     void startScreenshot();

@@ -7,6 +7,7 @@
 #include "pimdata/taskcommands.h"
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
+#include "platform/ui.h"
 #include "views/dates/datesdialogs.h"
 #include "views/dates/datesstate.h"
 #include "views/viewhost.h"
@@ -86,8 +87,10 @@ ObjectId CDatesStoreHost::saveNewAppointment(const CApptRecord &record)
     item->setProperty(PimProp::AllDayEvent, record.m_allDay != 0);
     item->setProperty(PimProp::Start, record.m_start);
     item->setProperty(PimProp::Duration, record.m_duration);
-    if (!item->save())
+    if (!item->save()) {
+        m_access.ui().message(kAppointmentNotSaved);
         return kNoObject;
+    }
     m_access.suppressNextNotification();
     const ObjectId id = item->oid();
     session.close();

@@ -8,21 +8,11 @@
 #include "views/tasks/tasklinepainter.h"
 #include "views/tasks/tasklistbuilder.h"
 
-#include <QCoreApplication>
-#include <QThread>
 
 CTaskArea::CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
                      ICategoryReload &categoryReload, CCategoryTable &categories)
     : m_access(access), m_clock(clock), m_categoryReload(categoryReload), m_categories(categories),
-      m_database(databases,
-                 CTaskDatabase::Feedback{[&access](const QString &text) { access.message(text); },
-                                         [&access](bool on) {
-                                             // The cursor belongs to the user-interface thread.
-                                             if (QCoreApplication::instance() &&
-                                                 QThread::currentThread() == QCoreApplication::instance()->thread())
-                                                 access.ui().setWaitCursor(on);
-                                         }},
-                 clock),
+      m_readerUi(access), m_database(databases, m_readerUi, clock),
       m_commands(access.objectModel(), access.ui(), *this)
 {
 }

@@ -12,6 +12,7 @@
 #include "pimdata/taskcommands.h"
 #include "pimdata/taskdatabase.h"
 #include "views/dates/datescontext.h"
+#include "views/loaderui.h"
 #include "views/tasks/taskdisplay.h"
 #include "views/tasks/taskelementspainter.h"
 #include "views/tasks/tasklistmodel.h"
@@ -84,6 +85,7 @@ private:
     CCategoryTable &m_categories;
     CTaskViewSettings m_settings;
     QList<CTaskItem> m_tasks;
+    CLoaderUi m_readerUi; // the reader may run on the loader thread
     CTaskDatabase m_database;
     CTaskCommands m_commands;
     CTaskListModel m_list;
