@@ -83,12 +83,29 @@ bool CApptCommands::beamAppointment(ObjectId oid, int currentArea)
     return infrared->send();
 }
 
+ObjectId CApptCommands::saveAppointment(const CApptRecord &record)
+{
+    CPimSession session(m_access.objectModel());
+    std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Appointment);
+    if (!item)
+        return kNoObject;
+    item->setProperty(PimProp::Subject, record.m_subject);
+    item->setProperty(PimProp::Location, record.m_location);
+    item->setProperty(PimProp::AllDayEvent, record.m_allDay != 0);
+    item->setProperty(PimProp::Start, record.m_start);
+    item->setProperty(PimProp::Duration, record.m_duration);
+    if (!item->save()) {
+        m_access.ui().message(kAppointmentNotSaved);
+        return kNoObject;
+    }
+    m_access.suppressNextNotification();
+    return item->oid();
+}
+
 ObjectId CApptCommands::addAppointment(const std::function<void(IPimItem &)> &prepare)
 {
     CPimSession session(m_access.objectModel());
-    if (!session)
-        return kNoObject;
-    std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Appointment);
+    std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Appointment);
     if (!item)
         return kNoObject;
     if (prepare)
@@ -99,9 +116,7 @@ ObjectId CApptCommands::addAppointment(const std::function<void(IPimItem &)> &pr
 bool CApptCommands::editNewAppointment(ObjectId oid)
 {
     CPimSession session(m_access.objectModel());
-    if (!session)
-        return false;
-    std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+    std::unique_ptr<IPimItem> item = session.item(oid);
     return item && editNew(*item);
 }
 
@@ -121,9 +136,7 @@ bool CApptCommands::openExisting(ObjectId oid, bool onEditPage)
 {
     {
         CPimSession session(m_access.objectModel());
-        if (!session)
-            return false;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+        std::unique_ptr<IPimItem> item = session.item(oid);
         if (!item)
             return false;
         item->display(onEditPage);

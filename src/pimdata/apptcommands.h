@@ -25,6 +25,9 @@ public:
     // "Beam" on an appointment of the schedule area; false when nothing was sent (the other
     // areas beam their own items).
     bool beamAppointment(ObjectId oid, int currentArea);
+    // Saves a new appointment with the record's subject, location, all-day flag, start and
+    // duration; its echo from the store is ignored once. Its identifier, or kNoObject.
+    ObjectId saveAppointment(const CApptRecord &record);
     // Adds through the store's editor, opened on its editing page. `prepare` may fill the new
     // item first (start, duration). A new item left without a subject, or with "No subject",
     // is deleted again. Returns the new item's identifier, or -1.

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <functional>
 
+class CCategoryItem;
 class CCategoryTable;
 class IClock;
 
@@ -80,6 +81,7 @@ public:
 
     // Building records (used by the loads; public for the other readers and for tests).
     CApptRecord recordFromDatabase(const QList<CPropValue> &values) const;
+    void takeCategories(CApptRecord *record, bool (*stopAt)(const CCategoryItem &)) const;
     void resolveDatabaseCategories(CApptRecord *record) const;
     void resolveItemCategories(const QString &categoriesText, CApptRecord *record) const;
 

@@ -32,6 +32,10 @@ public:
     explicit operator bool() const { return app() != nullptr; }
     // Logs off and releases now (before the destructor would).
     void close();
+    // A new item of that kind, or the stored item with that identifier; null when the session
+    // is not logged on or the store has none.
+    std::unique_ptr<IPimItem> newItem(ItemKind kind);
+    std::unique_ptr<IPimItem> item(ObjectId oid);
 
 private:
     std::unique_ptr<IPimApplication> m_app;

@@ -36,9 +36,7 @@ ObjectId CTaskCommands::writeNewTask(const QString &subject, const std::optional
     ObjectId id = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Task);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Task);
         if (!item)
             return kNoObject;
         item->setProperty(PimProp::Subject, subject);
@@ -52,7 +50,7 @@ ObjectId CTaskCommands::writeNewTask(const QString &subject, const std::optional
         if (item->save())
             id = item->oid();
         else
-            m_ui.message(kTaskNotSaved);
+            m_ui.message(kNotSaved);
     }
     m_host.reloadTasks();
     m_host.journalItemCreated(id);
@@ -76,9 +74,7 @@ ObjectId CTaskCommands::newTask()
     ObjectId id = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Task);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Task);
         if (!item)
             return kNoObject;
         item->display();
@@ -104,9 +100,7 @@ void CTaskCommands::viewTask(bool onEditPage)
         return;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return;
         item->display(onEditPage);
@@ -124,14 +118,12 @@ ObjectId CTaskCommands::copyTask()
     ObjectId copyId = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return kNoObject;
         std::unique_ptr<IPimItem> copy = item->copy();
         if (!copy) {
-            m_ui.message(kTaskNotCopied);
+            m_ui.message(kNotCopied);
             return kNoObject;
         }
         copyId = copy->oid();
@@ -160,7 +152,7 @@ bool CTaskCommands::removeTask()
     // that it still exists.
     std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
     if (!item || !item->remove()) {
-        m_ui.message(kTaskNotDeleted);
+        m_ui.message(kNotDeleted);
         return false;
     }
     m_host.setSuppressNextNotification();
@@ -178,16 +170,14 @@ bool CTaskCommands::toggleCompletion(ObjectId id)
         return false;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return false;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return false;
         CTaskItem &task = m_host.taskArray()[index];
         const bool done = !task.isCompleted();
         item->setProperty(PimProp::Complete, done);
         if (!item->save()) {
-            m_ui.message(kTaskNotSaved);
+            m_ui.message(kNotSaved);
             return false;
         }
         task.completed = done ? 1 : 0;

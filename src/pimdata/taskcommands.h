@@ -14,14 +14,14 @@ class IPimApplicationFactory;
 class ITaskCommandHost;
 class IUi;
 
-// What the user is told when the store refuses a write.
-inline const QString kTaskNotSaved = QStringLiteral("Unable to save the task");
-inline const QString kTaskNotCopied = QStringLiteral("Unable to copy the task");
-inline const QString kTaskNotDeleted = QStringLiteral("Unable to delete the task");
-
 class CTaskCommands
 {
 public:
+    // What the user is told when the store refuses a write.
+    static inline const QString kNotSaved = QStringLiteral("Unable to save the task");
+    static inline const QString kNotCopied = QStringLiteral("Unable to copy the task");
+    static inline const QString kNotDeleted = QStringLiteral("Unable to delete the task");
+
     // One entry of a master task list as the creation needs it.
     struct MasterEntry
     {

@@ -5,19 +5,14 @@
 #include "settings/area.h"
 #include "settings/viewcommands.h"
 
+// TASKSORT: the grouping and order of the task views.
 namespace TaskSort {
-constexpr int Name = 0;
-constexpr int Priority = 1;
-constexpr int Category = 2;
-constexpr int Sensitivity = 3;
-constexpr int Completion = 4;
-constexpr int DueDate = 6;
+constexpr int Name = 0, Priority = 1, Category = 2, Sensitivity = 3, Completion = 4, DueDate = 6;
 } // namespace TaskSort
 
+// CTSSORT: the order of the contact views.
 namespace ContactSort {
-constexpr int Name = 0;
-constexpr int Company = 1;
-constexpr int Category = 2;
+constexpr int Name = 0, Company = 1, Category = 2;
 } // namespace ContactSort
 
 namespace SortOrder {

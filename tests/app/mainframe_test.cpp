@@ -143,15 +143,15 @@ TEST_F(MainFrameTest, AreaBarsFollowTheArea)
 
 TEST_F(MainFrameTest, WakeUpSwitchesAndWritesViewType)
 {
-    make(0);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 0);
+    make(Area::Schedule);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Schedule);
     store.clearLog();
     frame->switchAreaByCommand(Area::Schedule); // already on show: nothing happens
     EXPECT_FALSE(store.writes().contains("VIEWTYPE"));
     frame->switchAreaByCommand(Area::Contacts);
     EXPECT_EQ(frame->currentArea(), Area::Contacts);
     EXPECT_EQ(frame->view()->currentArea(), Area::Contacts);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 2);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Contacts);
     EXPECT_EQ(frame->commandToolBarButtons(), CToolBarTable::buttons(128));
     frame->switchAreaByCommand(9); // not an area: ignored
     EXPECT_EQ(frame->currentArea(), Area::Contacts);
@@ -161,9 +161,9 @@ TEST_F(MainFrameTest, TabClickSwitchesOnceTheDataAreReady)
 {
     make();
     waitForData();
-    frame->tabBar()->tabs()->setCurrentIndex(1); // as a tap on the Tasks tab
+    frame->tabBar()->tabs()->setCurrentIndex(Area::Tasks); // as a tap on the Tasks tab
     EXPECT_EQ(frame->currentArea(), Area::Tasks);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 1);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Tasks);
     EXPECT_EQ(captions(), (QStringList{"", "Tasks", "", "", ""}));
     EXPECT_EQ(frame->commandToolBar(), 136);
 }

@@ -25,7 +25,7 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
     CFixedClock clock(QDateTime(QDate(2004, 1, 7), QTime(9, 0)));
     CMemoryProfileStore store;
     store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 0);
-    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CScriptedUi ui;
     CQuietViewHost viewHost;
     CViewCore core(clock, store, ui, viewHost);

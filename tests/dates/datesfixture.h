@@ -75,7 +75,10 @@ public:
     void reloadAppointments(bool force) override { calls << (force ? "reload force" : "reload"); }
     void refresh(int scope) override { calls << "refresh " + scopeName(scope); }
     void scheduleViewChanged() override { calls << "bars"; }
-    void viewItem(int kind, ObjectId id) override { calls << QStringLiteral("view %1 %2").arg(kind).arg(id); }
+    void viewItem(int kind, ObjectId id) override
+    {
+        calls << QStringLiteral("view %1 %2").arg(kind == SelectedKind::Appointment ? "appointment" : "other").arg(id);
+    }
     void toggleTaskCompletion(ObjectId id) override { calls << QStringLiteral("toggle %1").arg(id); }
     bool chooseDate(QDate *date) override
     {

@@ -275,7 +275,7 @@ TEST(DatesView, TapsSelectWhatWasDrawn)
 
     view.doubleTap(QPoint(50, f.canvas.findText(QStringLiteral("First"))->rect.top()));
     EXPECT_EQ(f.state.selected.id, 1);
-    EXPECT_EQ(f.host.calls, QStringList({"view 0 1"}));
+    EXPECT_EQ(f.host.calls, QStringList({"view appointment 1"}));
 
     view.tap(QPoint(50, 2)); // above every line
     EXPECT_EQ(f.state.selected.id, 1);

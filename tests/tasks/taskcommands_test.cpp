@@ -184,7 +184,7 @@ TEST(TaskCommands, RefusedWritesAreReported)
     a.store.failSave = true;
     EXPECT_EQ(a.area.commands().createTask("New", CTaskItem::Normal), kNoObject);
     EXPECT_FALSE(a.area.toggleCompletion(id));
-    EXPECT_EQ(a.ui.messages(), QStringList({kTaskNotSaved, kTaskNotSaved}));
+    EXPECT_EQ(a.ui.messages(), QStringList({CTaskCommands::kNotSaved, CTaskCommands::kNotSaved}));
     EXPECT_EQ(a.store.tasks.size(), 1);
     EXPECT_FALSE(a.store.tasks[id].complete) << "the view keeps the stored state";
 }

@@ -31,6 +31,16 @@ struct Demo
     CPimStoreAccess access{store, store, ui};
     CTaskArea area{access, store, clock, keepCategories, categories};
     QHash<int, QImage> icons;
+    struct CIconTable : CTaskElementsPainter::ICategoryPictures
+    {
+        explicit CIconTable(const QHash<int, QImage> &icons) : icons(icons) {}
+        const QImage *picture(const CCategoryItem &c) const override
+        {
+            const auto it = icons.constFind(c.m_icon);
+            return it == icons.constEnd() ? nullptr : &*it;
+        }
+        const QHash<int, QImage> &icons;
+    } iconTable{icons};
 
     Demo()
     {
@@ -67,10 +77,7 @@ struct Demo
             icon.fill(QColor(kRed(colours[i]), kGreen(colours[i]), kBlue(colours[i])));
             icons.insert(i, icon);
         }
-        area.setCategoryPicture([this](const CCategoryItem &c) -> const QImage * {
-            const auto it = icons.constFind(c.m_icon);
-            return it == icons.constEnd() ? nullptr : &*it;
-        });
+        area.setCategoryPictures(&iconTable);
         area.linkedItems().insert(store.tasks.firstKey() + 1);
         area.reloadTasks();
     }

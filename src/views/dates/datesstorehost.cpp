@@ -7,7 +7,6 @@
 #include "pimdata/taskcommands.h"
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
-#include "platform/ui.h"
 #include "views/dates/datesdialogs.h"
 #include "views/dates/datesstate.h"
 #include "views/viewhost.h"
@@ -76,24 +75,9 @@ IDatesHost::QuickEntry CDatesStoreHost::quickAppointmentEntry(CApptRecord *recor
 
 ObjectId CDatesStoreHost::saveNewAppointment(const CApptRecord &record)
 {
-    CPimSession session(m_access.objectModel());
-    if (!session)
+    const ObjectId id = m_commands.saveAppointment(record);
+    if (id == kNoObject)
         return kNoObject;
-    std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Appointment);
-    if (!item)
-        return kNoObject;
-    item->setProperty(PimProp::Subject, record.m_subject);
-    item->setProperty(PimProp::Location, record.m_location);
-    item->setProperty(PimProp::AllDayEvent, record.m_allDay != 0);
-    item->setProperty(PimProp::Start, record.m_start);
-    item->setProperty(PimProp::Duration, record.m_duration);
-    if (!item->save()) {
-        m_access.ui().message(kAppointmentNotSaved);
-        return kNoObject;
-    }
-    m_access.suppressNextNotification();
-    const ObjectId id = item->oid();
-    session.close();
     reloadAppointments(true);
     m_core.refresh(RefreshScope::Schedule);
     return id;

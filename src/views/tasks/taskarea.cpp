@@ -23,7 +23,7 @@ CTaskElementsPainter::Context CTaskArea::paintContext() const
     c.settings = &m_settings;
     c.categories = &m_categories;
     c.linked = &m_linked;
-    c.categoryPicture = m_categoryPicture;
+    c.categoryPictures = m_categoryPictures;
     c.today = m_clock.now().date();
     c.rowFont = CTaskElementsPainter::rowFont(m_settings);
     c.smallFont = CTaskElementsPainter::smallFont(m_settings);

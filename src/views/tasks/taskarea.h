@@ -46,7 +46,8 @@ public:
     int paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y,
                       bool even, bool draw) const override;
     QSet<ObjectId> &linkedItems() { return m_linked; }
-    void setCategoryPicture(CTaskElementsPainter::CategoryPicture picture) { m_categoryPicture = std::move(picture); }
+    // The category pictures (not owned); none until the custom icons exist.
+    void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_categoryPictures = pictures; }
 
     // The tree's selected node data (0 = root or group) as the widget reports it.
     void setTreeSelection(ObjectId data) { m_treeSelection = data; }
@@ -91,7 +92,7 @@ private:
     CTaskListModel m_list;
     CTaskTreeNode m_tree;
     QSet<ObjectId> m_linked;
-    CTaskElementsPainter::CategoryPicture m_categoryPicture;
+    const CTaskElementsPainter::ICategoryPictures *m_categoryPictures = nullptr;
     ITaskDisplay *m_display = nullptr;
     ObjectId m_treeSelection = 0;
     int m_rowsPerPage = 20;
