@@ -17,6 +17,15 @@ public:
     void repaintNow() override {}
     void setScrollRange(int, int) override {}
     QSize screenSize() const override { return QSize(240, 320); }
+    void areaMenusChanged() override {}
+    void viewMenuChanged() override {}
+    void filterMenuChanged() override {}
+    std::optional<QDate> chooseMonth(QDate) override { return std::nullopt; }
+    void openOptions() override {}
+    void openViewMenu() override {}
+    void exitRequested() override {}
+    void tabBarPlacementChanged(bool) override {}
+    void tabBarVisibilityChanged(bool) override {}
 };
 } // namespace
 

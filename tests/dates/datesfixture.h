@@ -80,6 +80,10 @@ public:
         calls << QStringLiteral("view %1 %2").arg(kind == SelectedKind::Appointment ? "appointment" : "other").arg(id);
     }
     void toggleTaskCompletion(ObjectId id) override { calls << QStringLiteral("toggle %1").arg(id); }
+    void editAppointment(ObjectId id) override { calls << QStringLiteral("edit appointment %1").arg(id); }
+    void removeAppointment(ObjectId id) override { calls << QStringLiteral("remove %1").arg(id); }
+    void beamAppointment(ObjectId id) override { calls << QStringLiteral("beam %1").arg(id); }
+    bool returnToSearchPosition() override { return false; }
     bool chooseDate(QDate *date) override
     {
         calls << "choose " + date->toString(Qt::ISODate);

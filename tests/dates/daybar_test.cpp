@@ -43,15 +43,34 @@ TEST(DatesCommands, DayViewAndBack)
     CDatesCommands commands(f.env);
     f.state.view = SchedView::Dates;
     commands.run(ViewCommand::GoToDayView);
-    EXPECT_EQ(f.state.view, 4);
-    EXPECT_EQ(f.state.previousView, 3);
+    EXPECT_EQ(f.state.view, SchedView::DayFromOther);
+    EXPECT_EQ(f.state.previousView, SchedView::Dates);
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.view, 3);
-    EXPECT_EQ(f.state.previousView, -1);
+    EXPECT_EQ(f.state.view, SchedView::Dates);
+    EXPECT_EQ(f.state.previousView, SchedView::None);
     // A second Previous View has nothing to return to and leaves the view as it is.
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.view, 3);
+    EXPECT_EQ(f.state.view, SchedView::Dates);
     EXPECT_EQ(f.host.calls, QStringList({"bars", "refresh all", "bars", "reload", "refresh schedule"}));
+}
+
+TEST(DatesCommands, ItemCommandsActOnTheSelectedAppointmentOnly)
+{
+    CDatesFixture f;
+    CDatesCommands commands(f.env);
+    const struct { int command; const char *call; } table[] = {
+        {ViewCommand::View, "view appointment 7"}, {ViewCommand::Edit, "edit appointment 7"},
+        {ViewCommand::Remove, "remove 7"}, {ViewCommand::Beam, "beam 7"}};
+    for (const auto &c : table) {
+        f.host.calls.clear();
+        f.state.selected = {7, SelectedKind::Appointment, 10};
+        commands.run(c.command);
+        EXPECT_EQ(f.host.calls, QStringList{c.call}) << c.command;
+        f.host.calls.clear();
+        f.state.selected = {7, SelectedKind::Task, 10}; // a task's commands belong to the tasks
+        commands.run(c.command);
+        EXPECT_TRUE(f.host.calls.isEmpty()) << c.command;
+    }
 }
 
 TEST(DatesCommands, TopDates)

@@ -27,6 +27,11 @@ public:
         monthOpenedOn = shown;
         return monthChoice;
     }
+    void openOptions() override { ++optionsOpened; }
+    void openViewMenu() override { ++viewMenusOpened; }
+    void exitRequested() override { ++exits; }
+    void tabBarPlacementChanged(bool) override {}
+    void tabBarVisibilityChanged(bool) override {}
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -34,6 +39,9 @@ public:
     int areaMenuRebuilds = 0;
     int viewMenuRebuilds = 0;
     int filterMenuRebuilds = 0;
+    int optionsOpened = 0;
+    int viewMenusOpened = 0;
+    int exits = 0;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };

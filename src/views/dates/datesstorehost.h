@@ -30,6 +30,8 @@ public:
     void beamAppointment(ObjectId id) override;
     // The task commands toggle it; the schedule is refreshed once.
     void toggleTaskCompletion(ObjectId id) override;
+    // No position to return to until the search area exists.
+    bool returnToSearchPosition() override { return false; }
     bool chooseDate(QDate *date) override;
     QuickEntry quickAppointmentEntry(CApptRecord *record) override;
     // Creates the item through the object model; the program's own change is then reloaded
