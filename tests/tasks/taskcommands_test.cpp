@@ -12,7 +12,7 @@
 namespace {
 struct AreaFixture
 {
-    FakeTaskStore store;
+    FakeStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
     CKeepCategories keepCategories;
