@@ -62,13 +62,13 @@ static QToolBar *newBar(QWidget *parent, const QString &name)
 
 bool CMainFrame::create(int startArea)
 {
-    // 2. The area: the start area, else VIEWTYPE.
+    // The area: the start area, else VIEWTYPE.
     m_model.create(startArea);
-    // 3. Command bar with menu 128 and the area's tool bar.
+    // Command bar with menu 128 and the area's tool bar.
     createCommandBar();
-    // 4. Tab bar by BOTTOMTABS.
+    // Tab bar by BOTTOMTABS.
     createTabBar();
-    // 5.-8. The area bars, each shown only in its area.
+    // The area bars, each shown only in its area.
     createAreaBars();
     // The view fills the frame between the bars; its first update reads the settings that
     // the tool bar depends on (SCHEDVIEW), so it runs before the first menu build.
@@ -92,7 +92,7 @@ bool CMainFrame::create(int startArea)
     m_viewMenu->loadPictures(CImageMenu::kViewMenuStrip, CImageMenu::kViewMenuDisabledStrip);
     connect(m_viewMenu, &CImageMenu::chosen, this, &CMainFrame::onCommand);
     m_view->switchArea(m_model.currentArea());
-    // 9. The filter menu goes with the menu rebuild.
+    // The filter menu goes with the menu rebuild.
     rebuildMenus();
     rebuildViewMenu();
     layoutFrame();
