@@ -140,6 +140,18 @@ class CNoHost : public IDatesHost
 public:
     void reloadAppointments(bool) override {}
     void refresh(int) override {}
+    void scheduleViewChanged() override {}
+    void viewItem(int, ObjectId) override {}
+    void editAppointment(ObjectId) override {}
+    void removeAppointment(ObjectId) override {}
+    void beamAppointment(ObjectId) override {}
+    void toggleTaskCompletion(ObjectId) override {}
+    bool returnToSearchPosition() override { return false; }
+    bool chooseDate(QDate *) override { return false; }
+    QuickEntry quickAppointmentEntry(CApptRecord *) override { return QuickEntry::Cancel; }
+    ObjectId saveNewAppointment(const CApptRecord &) override { return kNoObject; }
+    void editNewAppointment(ObjectId) override {}
+    void newAppointmentInEditor(QDate) override {}
 };
 
 Fixture &fixture()

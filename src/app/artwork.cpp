@@ -2,7 +2,7 @@
 // (ink outlines, a blue accent, red for removal, green for adding).
 #include "app/artwork.h"
 
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "app/appcommands.h"
 
 #include <QFont>

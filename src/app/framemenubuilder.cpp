@@ -1,8 +1,10 @@
 // CFrameMenuBuilder: menu 128 and its per-area changes.
 #include "app/framemenubuilder.h"
 
+#include "settings/area.h"
+
 #include "app/appcommands.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 using namespace ViewCommand;
 
@@ -54,14 +56,14 @@ CMenuEntry CFrameMenuBuilder::filterPopup(const QStringList &filterNames, int cu
 
 QList<CMenuEntry> CFrameMenuBuilder::sortEntries(int area)
 {
-    if (area == 1)
+    if (area == Area::Tasks)
         return {CMenuEntry::command(SortCategory, QStringLiteral("Category")),
                 CMenuEntry::command(SortCompleted, QStringLiteral("Completed")),
                 CMenuEntry::command(SortDueDate, QStringLiteral("Due Date")),
                 CMenuEntry::command(SortName, QStringLiteral("Name")),
                 CMenuEntry::command(SortPriority, QStringLiteral("Priority")),
                 CMenuEntry::command(SortSensitivity, QStringLiteral("Sensitivity"))};
-    if (area == 2)
+    if (area == Area::Contacts)
         return {CMenuEntry::command(SortCategory, QStringLiteral("Category")),
                 CMenuEntry::command(SortCompany, QStringLiteral("Company")),
                 CMenuEntry::command(SortName, QStringLiteral("Name"))};
@@ -70,18 +72,18 @@ QList<CMenuEntry> CFrameMenuBuilder::sortEntries(int area)
 
 int CFrameMenuBuilder::sortByPosition(int area)
 {
-    return area == 0 || area == 1 ? 11 : 9;
+    return area == Area::Schedule || area == Area::Tasks ? 11 : 9;
 }
 
 QString CFrameMenuBuilder::viewOptionsText(int area)
 {
     switch (area) {
-    case 0: return QStringLiteral("Schedule View Options");
-    case 1: return QStringLiteral("Task View Options");
-    case 2: return QStringLiteral("Contact View Options");
-    case 3: return QStringLiteral("Note View Options");
-    case 4: return QStringLiteral("Journal View Options");
-    case 6: return QStringLiteral("Search View Options");
+    case Area::Schedule: return QStringLiteral("Schedule View Options");
+    case Area::Tasks: return QStringLiteral("Task View Options");
+    case Area::Contacts: return QStringLiteral("Contact View Options");
+    case Area::Notes: return QStringLiteral("Note View Options");
+    case Area::Journal: return QStringLiteral("Journal View Options");
+    case Area::SearchResults: return QStringLiteral("Search View Options");
     default: return QStringLiteral("&View Options...");
     }
 }
@@ -97,14 +99,14 @@ CFrameMenuBuilder::Result CFrameMenuBuilder::build(const Input &input)
         if (e.id == ViewOptions)
             e.text = viewOptionsText(area);
 
-    if (area == 0) {
+    if (area == Area::Schedule) {
         if (!input.filterMenuLoaded) {
             result.message = QStringLiteral("No Filter Menu");
         } else {
             first.children.insert(3, CMenuEntry::separator());
             first.children.insert(3, filterPopup(input.filterNames, input.currentFilter));
         }
-    } else if (area == 1) {
+    } else if (area == Area::Tasks) {
         first.children.insert(3, CMenuEntry::separator());
         first.children.insert(3, CMenuEntry::command(MasterTasks, QStringLiteral("Master Tasks")));
     }
@@ -114,12 +116,12 @@ CFrameMenuBuilder::Result CFrameMenuBuilder::build(const Input &input)
         if (!e.isPopup() || e.text != QLatin1String("Sort By"))
             continue;
         e.children = sortEntries(area);
-        e.enabled = area == 1 || area == 2;
+        e.enabled = area == Area::Tasks || area == Area::Contacts;
         if (input.sortMark)
             e.setRadioMark(SortFirst, SortLast, input.sortMark);
     }
 
-    if (area == 6) {
+    if (area == Area::SearchResults) {
         // The search results gray the Sort By and view options entries.
         for (CMenuEntry &e : first.children)
             if (e.id == ViewOptions)

@@ -1,7 +1,9 @@
 // CFrameModel: area choice and bar rules of the main frame.
 #include "app/framemodel.h"
 
+#include "settings/area.h"
 #include "settings/areasettings.h"
+#include "settings/scheduleview.h"
 #include "settings/settingsaccess.h"
 
 void CFrameModel::create(int startArea)
@@ -30,10 +32,10 @@ void CFrameModel::setArea(int area)
 CFrameModel::Bars CFrameModel::barsFor(int area, int schedView) const
 {
     Bars bars;
-    bars.quickTask = area == 1 && m_quickTaskBar;
-    bars.letter = area == 2 && m_letterBar;
-    bars.typeSearch = area == 2 && m_typeSearchBar;
-    bars.day = area == 0 && m_dayBar && (schedView == 4 || schedView == 5);
+    bars.quickTask = area == Area::Tasks && m_quickTaskBar;
+    bars.letter = area == Area::Contacts && m_letterBar;
+    bars.typeSearch = area == Area::Contacts && m_typeSearchBar;
+    bars.day = area == Area::Schedule && m_dayBar && SchedView::isDay(schedView);
     return bars;
 }
 

@@ -19,10 +19,10 @@ void CShutdownSequence::setSideFileSaver(const QString &fileName, std::function<
     m_savers.insert(fileName, std::move(saver));
 }
 
-bool CShutdownSequence::run(IProfileStore &store)
+bool CShutdownSequence::run(IProfileStore &store, IShutdownParts &parts)
 {
     m_log.clear();
-    if (waitForDataReady && !waitForDataReady())
+    if (!parts.waitForDataReady())
         return false;
     for (const QString &name : sideFileOrder()) {
         const auto saver = m_savers.value(name);
@@ -31,17 +31,12 @@ bool CShutdownSequence::run(IProfileStore &store)
             m_log << name;
         }
     }
-    if (searchHistory) {
-        if (const std::optional<QStringList> history = searchHistory()) {
-            CSearchHistory::save(store, *history);
-            m_log << QStringLiteral("search history");
-        }
+    if (const std::optional<QStringList> history = parts.searchHistory()) {
+        CSearchHistory::save(store, *history);
+        m_log << QStringLiteral("search history");
     }
-    if (writeExitSettings) {
-        writeExitSettings();
-        m_log << QStringLiteral("settings");
-    }
-    if (releaseResources)
-        releaseResources();
+    parts.writeExitSettings();
+    m_log << QStringLiteral("settings");
+    parts.releaseResources();
     return true;
 }

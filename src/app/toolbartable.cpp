@@ -2,7 +2,8 @@
 #include "app/toolbartable.h"
 
 #include "app/appcommands.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
+#include "settings/scheduleview.h"
 
 #include <QHash>
 
@@ -13,11 +14,11 @@ int CToolBarTable::commandBarFor(int area, int schedView)
     switch (area) {
     case Area::Schedule:
         switch (schedView) {
-        case 1:
-        case 2: return WeekBar;
-        case 3: return DatesBar;
-        case 4: return DayFromOtherBar;
-        case 5: return DayViewBar;
+        case SchedView::Week:
+        case SchedView::BarWeek: return WeekBar;
+        case SchedView::Dates: return DatesBar;
+        case SchedView::DayFromOther: return DayFromOtherBar;
+        case SchedView::Day: return DayViewBar;
         default: return MonthBar;
         }
     case Area::Tasks: return TasksBar;

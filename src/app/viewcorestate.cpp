@@ -1,17 +1,12 @@
 // CViewCoreState: reads the view core.
 #include "app/viewcorestate.h"
 
-#include "app/storedviewstate.h"
+#include "settings/sortorder.h"
 #include "views/viewcore.h"
 
 int CViewCoreState::scheduleView() const
 {
     return m_core.scheduleView();
-}
-
-QStringList CViewCoreState::filterNames() const
-{
-    return m_filterNames ? m_filterNames() : QStringList();
 }
 
 int CViewCoreState::currentFilter() const
@@ -21,10 +16,10 @@ int CViewCoreState::currentFilter() const
 
 int CViewCoreState::sortMark(int area) const
 {
-    if (area == 1)
-        return CStoredViewState::sortCommand(1, m_core.taskSort());
-    if (area == 2)
-        return CStoredViewState::sortCommand(2, m_core.contactSort());
+    if (area == Area::Tasks)
+        return SortOrder::commandOf(area, m_core.taskSort());
+    if (area == Area::Contacts)
+        return SortOrder::commandOf(area, m_core.contactSort());
     return 0;
 }
 
@@ -45,9 +40,9 @@ bool CViewCoreState::horzBarWeek() const
 
 bool CViewCoreState::treeVisible(int area) const
 {
-    if (area == 1)
+    if (area == Area::Tasks)
         return m_core.settings().taskTree;
-    if (area == 2)
+    if (area == Area::Contacts)
         return m_core.settings().contactTree;
     return false;
 }

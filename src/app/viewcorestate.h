@@ -1,31 +1,27 @@
-// CViewCoreState: the frame's questions answered from the view's own state (the schedule
-// view on show, the sort orders, tree or list, the view menu settings, the filter in force).
+// CViewCoreState: what the frame asks of the view's state to build its menus, bars and the
+// view menu (the schedule view on show, the sort orders, tree or list, the view menu
+// settings, the filter in force), answered from the view core.
 #pragma once
 
-#include "app/frameviewstate.h"
-
-#include <functional>
+#include <QStringList>
 
 class CViewCore;
 
-class CViewCoreState : public IFrameViewState
+class CViewCoreState
 {
 public:
     explicit CViewCoreState(const CViewCore &core) : m_core(core) {}
 
-    // The category filters' names, once the filters are kept by the view.
-    void setFilterNames(std::function<QStringList()> names) { m_filterNames = std::move(names); }
-
-    int scheduleView() const override;
-    QStringList filterNames() const override;
-    int currentFilter() const override;
-    int sortMark(int area) const override;
-    bool viewMenuText() const override;
-    bool horzWeek() const override;
-    bool horzBarWeek() const override;
-    bool treeVisible(int area) const override;
+    int scheduleView() const;                      // SchedView
+    QStringList filterNames() const { return {}; } // the category filters come with the filters
+    int currentFilter() const;                     // -1 none
+    // The Sort By entry in force for the area, 0 when the area has none.
+    int sortMark(int area) const;
+    bool viewMenuText() const;
+    bool horzWeek() const;
+    bool horzBarWeek() const;
+    bool treeVisible(int area) const; // Tasks / Contacts
 
 private:
     const CViewCore &m_core;
-    std::function<QStringList()> m_filterNames;
 };

@@ -3,6 +3,7 @@
 
 #include "pimdata/pimnotifications.h"
 #include "platform/store/pimprops.h"
+#include "settings/area.h"
 #include "platform/ui.h"
 
 QString CApptCommands::subjectOf(ObjectId oid) const
@@ -14,15 +15,14 @@ QString CApptCommands::subjectOf(ObjectId oid) const
     return QString();
 }
 
-CApptCommands::CApptCommands(CPimStoreAccess &access, CApptStore &appointments)
-    : m_access(access), m_appointments(appointments)
+CApptCommands::CApptCommands(CPimStoreAccess &access, CApptStore &appointments, IApptCommandHost &host)
+    : m_access(access), m_appointments(appointments), m_host(host)
 {
 }
 
-bool CApptCommands::deleteSelected()
+bool CApptCommands::deleteAppointment(ObjectId oid)
 {
-    const ObjectId oid = m_access.selectedOid();
-    if (m_access.selectedKind() != SelKind::Appointment || oid < 0)
+    if (oid < 0)
         return false;
     const QString question = QStringLiteral("Are you sure you would like to delete '%1'?").arg(subjectOf(oid));
     if (!m_access.ui().askYesNo(question))
@@ -32,20 +32,20 @@ bool CApptCommands::deleteSelected()
         if (!session)
             return false;
         std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
-        if (!item)
+        if (!item) {
+            m_access.ui().message(kAppointmentNotDeleted);
             return false;
+        }
         // The echo of this change is ignored once; a failed delete makes no echo.
         m_access.suppressNextNotification();
         if (!item->remove()) {
             m_access.takeSuppress();
+            m_access.ui().message(kAppointmentNotDeleted);
             return false;
         }
     }
-    if (journalRemoved)
-        journalRemoved(oid, SelKind::Appointment);
     m_appointments.reloadAppointments(true);
-    if (refresh)
-        refresh(RefreshScope::Schedule);
+    m_host.refresh(RefreshScope::Schedule);
     return true;
 }
 
@@ -58,38 +58,20 @@ void CApptCommands::infraredIn(int currentArea)
         session.app()->receiveInfrared();
     }
     int scope = RefreshScope::Schedule;
-    if (currentArea == 2) {
-        if (reloadContacts)
-            reloadContacts();
-        scope = RefreshScope::Contacts;
-    } else if (currentArea == 1) {
-        if (reloadTasks)
-            reloadTasks();
+    if (currentArea == Area::Contacts) {
+        scope = RefreshScope::Contacts; // the contacts are read with their area
+    } else if (currentArea == Area::Tasks) {
+        m_host.reloadTasks();
         scope = RefreshScope::Tasks;
     } else {
         m_appointments.reloadAppointments(true);
     }
-    if (refresh)
-        refresh(scope);
+    m_host.refresh(scope);
 }
 
-bool CApptCommands::beamSelected(int currentArea)
+bool CApptCommands::beamAppointment(ObjectId oid, int currentArea)
 {
-    const ObjectId oid = m_access.selectedOid();
-    if (oid < 0)
-        return false;
-    int kind = m_access.selectedKind();
-    if (currentArea == 2)
-        kind = SelKind::Contact;
-    else if (currentArea == 1)
-        kind = SelKind::Task;
-    else if (currentArea != 0)
-        return false;
-    if (kind == SelKind::Contact)
-        return beamContact && beamContact(oid);
-    if (kind == SelKind::Task)
-        return beamTask && beamTask(oid);
-    if (kind != SelKind::Appointment)
+    if (oid < 0 || currentArea != Area::Schedule)
         return false;
     CPimSession session(m_access.objectModel());
     if (!session)
@@ -101,12 +83,29 @@ bool CApptCommands::beamSelected(int currentArea)
     return infrared->send();
 }
 
+ObjectId CApptCommands::saveAppointment(const CApptRecord &record)
+{
+    CPimSession session(m_access.objectModel());
+    std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Appointment);
+    if (!item)
+        return kNoObject;
+    item->setProperty(PimProp::Subject, record.m_subject);
+    item->setProperty(PimProp::Location, record.m_location);
+    item->setProperty(PimProp::AllDayEvent, record.m_allDay != 0);
+    item->setProperty(PimProp::Start, record.m_start);
+    item->setProperty(PimProp::Duration, record.m_duration);
+    if (!item->save()) {
+        m_access.ui().message(kAppointmentNotSaved);
+        return kNoObject;
+    }
+    m_access.suppressNextNotification();
+    return item->oid();
+}
+
 ObjectId CApptCommands::addAppointment(const std::function<void(IPimItem &)> &prepare)
 {
     CPimSession session(m_access.objectModel());
-    if (!session)
-        return kNoObject;
-    std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Appointment);
+    std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Appointment);
     if (!item)
         return kNoObject;
     if (prepare)
@@ -117,9 +116,7 @@ ObjectId CApptCommands::addAppointment(const std::function<void(IPimItem &)> &pr
 bool CApptCommands::editNewAppointment(ObjectId oid)
 {
     CPimSession session(m_access.objectModel());
-    if (!session)
-        return false;
-    std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+    std::unique_ptr<IPimItem> item = session.item(oid);
     return item && editNew(*item);
 }
 
@@ -139,17 +136,12 @@ bool CApptCommands::openExisting(ObjectId oid, bool onEditPage)
 {
     {
         CPimSession session(m_access.objectModel());
-        if (!session)
-            return false;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+        std::unique_ptr<IPimItem> item = session.item(oid);
         if (!item)
             return false;
         item->display(onEditPage);
     }
-    if (journalEdited)
-        journalEdited(oid, SelKind::Appointment);
-    if (reloadCategories)
-        reloadCategories();
+    m_host.reloadCategories();
     return true;
 }
 
@@ -158,9 +150,7 @@ bool CApptCommands::editAppointment(ObjectId oid)
     return oid >= 0 && openExisting(oid, true);
 }
 
-bool CApptCommands::viewSelected()
+bool CApptCommands::viewAppointment(ObjectId oid)
 {
-    if (m_access.selectedKind() != SelKind::Appointment || m_access.selectedOid() < 0)
-        return false;
-    return openExisting(m_access.selectedOid(), false);
+    return oid >= 0 && openExisting(oid, false);
 }

@@ -1,40 +1,33 @@
-// CApptCommands: the schedule's commands on the store: delete the selected appointment, receive
-// by infrared, beam the selected item, and open the store's own editor to add, edit or view an
-// appointment. Each opens an object-model session for its work. What belongs to other parts
-// (journal, categories, tasks and contacts) is reached through the hooks.
+// CApptCommands: the schedule's commands on the store: delete an appointment, receive by
+// infrared, beam an appointment, and open the store's own editor to add, edit or view one.
+// Each opens an object-model session for its work and acts on the identifier it is given.
+// What belongs to other parts (refresh, tasks, categories) is reached through the host.
 #pragma once
 
+#include "pimdata/apptcommandhost.h"
 #include "pimdata/apptstore.h"
 
 #include <functional>
 
+// What the user is told when the store refuses a write.
+inline const QString kAppointmentNotSaved = QStringLiteral("Unable to save the appointment");
+inline const QString kAppointmentNotDeleted = QStringLiteral("Unable to delete the appointment");
+
 class CApptCommands
 {
 public:
-    static constexpr int kCmdView = 32771;
-    static constexpr int kCmdInfraredIn = 32774;
-    static constexpr int kCmdBeam = 32775;
-    static constexpr int kCmdRemove = 32778;
-
-    CApptCommands(CPimStoreAccess &access, CApptStore &appointments);
-
-    // Hooks the view fills; an empty hook is skipped.
-    std::function<void(ObjectId, int kind)> journalRemoved; // automatic journal: an item was removed
-    std::function<void(ObjectId, int kind)> journalEdited;  // automatic journal: an item was edited or viewed
-    std::function<void()> reloadCategories;                 // category table reload after the editor
-    std::function<void(int scope)> refresh;                 // RefreshScope
-    std::function<void()> reloadTasks;                      // infrared in on the tasks area
-    std::function<void()> reloadContacts;                   // infrared in on the contacts area
-    std::function<bool(ObjectId)> beamTask;
-    std::function<bool(ObjectId)> beamContact;
+    CApptCommands(CPimStoreAccess &access, CApptStore &appointments, IApptCommandHost &host);
 
     // "Remove Appointment": asks "Are you sure you would like to delete '%s'?"; true when deleted.
-    bool deleteSelected();
+    bool deleteAppointment(ObjectId oid);
     // "Infrared In...": receives, then reloads the data of `currentArea` and refreshes it.
     void infraredIn(int currentArea);
-    // "Beam": the selected contact, task or appointment by area and selection; false when
-    // nothing was sent.
-    bool beamSelected(int currentArea);
+    // "Beam" on an appointment of the schedule area; false when nothing was sent (the other
+    // areas beam their own items).
+    bool beamAppointment(ObjectId oid, int currentArea);
+    // Saves a new appointment with the record's subject, location, all-day flag, start and
+    // duration; its echo from the store is ignored once. Its identifier, or kNoObject.
+    ObjectId saveAppointment(const CApptRecord &record);
     // Adds through the store's editor, opened on its editing page. `prepare` may fill the new
     // item first (start, duration). A new item left without a subject, or with "No subject",
     // is deleted again. Returns the new item's identifier, or -1.
@@ -44,8 +37,8 @@ public:
     bool editNewAppointment(ObjectId oid);
     // "Full Appointment Entry": the editor on its editing page for an existing item.
     bool editAppointment(ObjectId oid);
-    // "View Appointment": the editor for the selected appointment; nothing without one.
-    bool viewSelected();
+    // "View Appointment": the editor on that appointment; nothing without one.
+    bool viewAppointment(ObjectId oid);
 
 private:
     // Shows the new item on the editing page; deletes it again when left without a subject.
@@ -55,4 +48,5 @@ private:
 
     CPimStoreAccess &m_access;
     CApptStore &m_appointments;
+    IApptCommandHost &m_host;
 };

@@ -63,22 +63,22 @@ void CApptStore::reloadAppointments(bool force)
     }
     auto orToday = [this](QDate d) { return d.isValid() ? d : today(); };
     switch (m_options.schedView) {
-    case 3:
+    case SchedView::Dates:
         loadDatedRange(orToday(m_options.datesDate), force);
         break;
-    case 0: {
+    case SchedView::Month: {
         const QDate d = orToday(m_options.monthDate);
         loadMonth(d.year(), d.month(), force);
         break;
     }
-    case 1:
-    case 2: {
+    case SchedView::Week:
+    case SchedView::BarWeek: {
         const QDate d = orToday(m_options.weekDate);
         loadMonth(d.year(), d.month(), force);
         break;
     }
-    case 4:
-    case 5: {
+    case SchedView::DayFromOther:
+    case SchedView::Day: {
         const QDate d = orToday(m_options.dayDate);
         loadMonth(d.year(), d.month(), force);
         break;
@@ -137,9 +137,10 @@ CApptRecord CApptStore::recordFromDatabase(const QList<CPropValue> &values) cons
     return r;
 }
 
-void CApptStore::resolveDatabaseCategories(CApptRecord *record) const
+// Takes the picture, colour and record of the record's categories in turn, until one that
+// stops the search (stopAt) is found.
+void CApptStore::takeCategories(CApptRecord *record, bool (*stopAt)(const CCategoryItem &)) const
 {
-    // The first name that names a category decides.
     for (const QString &name : std::as_const(record->m_categories)) {
         const int i = m_categories.indexOfName(name);
         if (i < 0)
@@ -148,8 +149,15 @@ void CApptStore::resolveDatabaseCategories(CApptRecord *record) const
         record->m_categoryIcon = c.m_icon;
         record->m_categoryColour = c.m_colour;
         record->m_categoryRecordId = c.m_recordId;
-        return;
+        if (stopAt(c))
+            return;
     }
+}
+
+void CApptStore::resolveDatabaseCategories(CApptRecord *record) const
+{
+    // The first name that names a category decides.
+    takeCategories(record, [](const CCategoryItem &) { return true; });
 }
 
 void CApptStore::resolveItemCategories(const QString &categoriesText, CApptRecord *record) const
@@ -160,17 +168,7 @@ void CApptStore::resolveItemCategories(const QString &categoriesText, CApptRecor
             record->m_categories.append(piece.trimmed());
     }
     // A category without a picture keeps looking; later matches overwrite.
-    for (const QString &name : std::as_const(record->m_categories)) {
-        const int i = m_categories.indexOfName(name);
-        if (i < 0)
-            continue;
-        const CCategoryItem &c = m_categories.at(i);
-        record->m_categoryIcon = c.m_icon;
-        record->m_categoryColour = c.m_colour;
-        record->m_categoryRecordId = c.m_recordId;
-        if (c.m_icon != CCategoryItem::kNoIcon)
-            return;
-    }
+    takeCategories(record, [](const CCategoryItem &c) { return c.m_icon != CCategoryItem::kNoIcon; });
 }
 
 void CApptStore::scanAll()

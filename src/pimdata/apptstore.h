@@ -6,10 +6,12 @@
 
 #include "pimdata/apptlists.h"
 #include "pimdata/pimstoreaccess.h"
+#include "settings/scheduleview.h"
 
 #include <QDate>
 #include <functional>
 
+class CCategoryItem;
 class CCategoryTable;
 class IClock;
 
@@ -20,7 +22,7 @@ struct CApptLoadOptions
     int noteText = 1;      // NOTETEXT
     int showNote = 1;      // SHOWNOTE
     int viewAhead = 7;     // VIEWAHEAD, days
-    int schedView = 0;     // SCHEDVIEW: 0 Month, 1 Week, 2 Bar Week, 3 Dates, 4 and 5 Day
+    int schedView = SchedView::Month; // SCHEDVIEW
     // The dates of the schedule views; an invalid date means today by the clock.
     QDate monthDate;
     QDate weekDate;
@@ -79,6 +81,7 @@ public:
 
     // Building records (used by the loads; public for the other readers and for tests).
     CApptRecord recordFromDatabase(const QList<CPropValue> &values) const;
+    void takeCategories(CApptRecord *record, bool (*stopAt)(const CCategoryItem &)) const;
     void resolveDatabaseCategories(CApptRecord *record) const;
     void resolveItemCategories(const QString &categoriesText, CApptRecord *record) const;
 

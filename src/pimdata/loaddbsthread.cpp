@@ -1,6 +1,8 @@
 // CLoadDBsThread: running the load steps off the user-interface thread and handing over.
 #include "pimdata/loaddbsthread.h"
 
+#include "settings/area.h"
+
 #include "pimdata/pimnotifications.h"
 
 #include <chrono>
@@ -28,22 +30,22 @@ QList<LoadStep> CLoadDBsThread::firstPart(int area)
     QList<LoadStep> steps{LoadStep::Categories, LoadStep::Links, LoadStep::CustomIcons, LoadStep::Filters,
                           LoadStep::ContactPhotos};
     switch (area) {
-    case 0:
+    case Area::Schedule:
         steps << LoadStep::Appointments << LoadStep::Tasks;
         break;
-    case 1:
+    case Area::Tasks:
         steps << LoadStep::Tasks << LoadStep::MasterTasks;
         break;
-    case 3:
+    case Area::Notes:
         steps << LoadStep::Notes;
         break;
-    case 4:
+    case Area::Journal:
         steps << LoadStep::Journal;
         break;
     default:
         break;
     }
-    if (area == 0 || area == 2)
+    if (area == Area::Schedule || area == Area::Contacts)
         steps << LoadStep::Contacts;
     return steps;
 }
@@ -51,15 +53,15 @@ QList<LoadStep> CLoadDBsThread::firstPart(int area)
 QList<LoadStep> CLoadDBsThread::secondPart(int area)
 {
     QList<LoadStep> steps;
-    if (area != 0)
+    if (area != Area::Schedule)
         steps << LoadStep::Appointments;
-    if (area != 0 && area != 1)
+    if (area != Area::Schedule && area != Area::Tasks)
         steps << LoadStep::Tasks;
-    if (area != 1)
+    if (area != Area::Tasks)
         steps << LoadStep::MasterTasks;
-    if (area != 0 && area != 2)
+    if (area != Area::Schedule && area != Area::Contacts)
         steps << LoadStep::Contacts;
-    if (area != 4)
+    if (area != Area::Journal)
         steps << LoadStep::Journal;
     return steps;
 }

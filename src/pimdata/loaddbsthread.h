@@ -1,8 +1,8 @@
 // CLoadDBsThread: the start-up loader. On its own thread it runs the load steps in a fixed
 // order (side files, then the data of the first area, then the rest). Each step builds its
 // result in objects of its own and returns a hand-over that the user-interface thread runs to
-// take the result into the view: after the first area's steps (then areaDataLoaded, 0x4D6) and
-// after the rest (then allDataLoaded, 0x4D7). The view's live data are never written by the
+// take the result into the view: after the first area's steps (then areaDataLoaded, ViewMessage::DataLoaded) and
+// after the rest (then allDataLoaded, ViewMessage::LoaderFinished). The view's live data are never written by the
 // loader thread. States: created -> running -> first part handed over -> all handed over.
 // The worker is a plain std::thread and the hand-over goes through a std::mutex, polled by a
 // timer of the user-interface thread, so that every hand-over edge is visible to race checkers.
@@ -49,8 +49,6 @@ class CLoadDBsThread : public QObject
     Q_OBJECT
 public:
     static constexpr int kStartMessage = 0x482;    // "start loading"
-    static constexpr int kAreaDataLoaded = 0x4D6;  // the first area can be shown
-    static constexpr int kAllDataLoaded = 0x4D7;   // everything is loaded; the loader ends
 
     // Runs on the user-interface thread; takes a step's result over into the view.
     using HandOver = std::function<void()>;
@@ -68,7 +66,7 @@ public:
     // Notifications are held back from the start until everything is handed over.
     void holdNotifications(CPimNotifications *notifications) { m_notifications = notifications; }
 
-    // The order of the steps before 0x4D6 and after it, for a first area.
+    // The order of the steps before ViewMessage::DataLoaded and after it, for a first area.
     static QList<LoadStep> firstPart(int firstArea);
     static QList<LoadStep> secondPart(int firstArea);
 
@@ -84,8 +82,8 @@ public:
     bool dataReady() const { return m_dataReady; }
 
 signals:
-    void areaDataLoaded(); // 0x4D6
-    void allDataLoaded();  // 0x4D7
+    void areaDataLoaded(); // ViewMessage::DataLoaded
+    void allDataLoaded();  // ViewMessage::LoaderFinished
 
 private:
     void run();

@@ -4,25 +4,21 @@
 #include "pimdata/loadsteps.h"
 
 CPimData::CPimData(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel, IUi &ui, const IClock &clock,
-                   std::function<int()> currentArea, QObject *parent)
+                   std::function<int()> currentArea, IApptCommandHost &host, QObject *parent)
     : QObject(parent), m_clock(clock), m_access(databases, objectModel, ui), m_appointments(m_access, m_categories, clock),
-      m_notifications(m_access, std::move(currentArea)), m_commands(m_access, m_appointments)
+      m_notifications(m_access, std::move(currentArea)), m_commands(m_access, m_appointments, host)
 {
     m_access.setNotificationReceiver(&m_notifications);
     connect(&m_notifications, &CPimNotifications::reloadAppointments, this,
             [this] { m_appointments.reloadAppointments(true); });
     connect(&m_notifications, &CPimNotifications::reloadCategories, this, &CPimData::reloadCategoryTable);
-    m_commands.reloadCategories = [this] { reloadCategoryTable(); };
 }
 
 CPimData::~CPimData() = default;
 
 void CPimData::reloadCategoryTable()
 {
-    if (m_categoryReload)
-        m_categoryReload();
-    else
-        m_access.readCategoryDatabase(&m_categories);
+    m_access.readCategoryDatabase(&m_categories);
 }
 
 std::unique_ptr<CLoadDBsThread> CPimData::makeLoader(int firstArea)

@@ -1,11 +1,12 @@
 // CPimData: the view's store state in one place, wired and ready: store access (databases,
-// suppress flag, selection), the category table, the appointment lists, the change
+// suppress flag), the category table, the appointment lists, the change
 // notifications and the appointment commands, plus the start-up loader with this folder's
 // steps installed. The view owns one and connects its refreshes and the other areas' reloads.
 #pragma once
 
 #include "pimdata/apptcommands.h"
 #include "pimdata/apptstore.h"
+#include "pimdata/categoryreload.h"
 #include "pimdata/loaddbsthread.h"
 #include "pimdata/pimnotifications.h"
 #include "pimdata/pimstoreaccess.h"
@@ -15,13 +16,13 @@
 #include <functional>
 #include <memory>
 
-class CPimData : public QObject
+class CPimData : public QObject, public ICategoryReload
 {
     Q_OBJECT
 public:
-    // `currentArea` gives the view's area (0 schedule, 1 tasks, 2 contacts, 3 notes, 4 journal).
+    // `currentArea` gives the view's area (Area); `host` serves the appointment commands.
     CPimData(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel, IUi &ui, const IClock &clock,
-             std::function<int()> currentArea, QObject *parent = nullptr);
+             std::function<int()> currentArea, IApptCommandHost &host, QObject *parent = nullptr);
     ~CPimData() override;
 
     CPimStoreAccess &access() { return m_access; }
@@ -35,10 +36,8 @@ public:
     // steps (tasks, contacts, side files), connect its signals, then call begin().
     std::unique_ptr<CLoadDBsThread> makeLoader(int firstArea);
 
-    // What a category notification or an editor's close does to the category table; by default
-    // the category database is read again. The side files replace it with save-and-reload.
-    void setCategoryReload(std::function<void()> reload) { m_categoryReload = std::move(reload); }
-    void reloadCategoryTable();
+    // A category notification or an editor's close: the category database is read again.
+    void reloadCategoryTable() override;
 
 private:
     const IClock &m_clock;
@@ -47,5 +46,4 @@ private:
     CApptStore m_appointments;
     CPimNotifications m_notifications;
     CApptCommands m_commands;
-    std::function<void()> m_categoryReload;
 };

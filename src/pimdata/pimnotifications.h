@@ -1,5 +1,5 @@
-// CPimNotifications: the store's change notifications (record created 0x401, deleted 0x403,
-// changed 0x406, each with a database identifier) turned into reload and refresh requests.
+// CPimNotifications: the store's change notifications (StoreNotify: a record created, deleted
+// or changed, each with a database identifier) turned into reload and refresh requests.
 // Notifications that arrive together are merged on a zero-time timer: each reload and each
 // refresh then runs once however many notifications asked for it. The suppress flag of the
 // store access swallows one notification (the echo of the program's own change). While held
@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/store/recorddatabase.h"
+#include "settings/refreshscope.h"
 
 #include <QList>
 #include <QObject>
@@ -14,15 +15,6 @@
 #include <functional>
 
 class CPimStoreAccess;
-
-// Refresh scopes of the view.
-namespace RefreshScope {
-constexpr int Picture = -1;
-constexpr int Schedule = 0;
-constexpr int Tasks = 1;
-constexpr int Contacts = 2;
-constexpr int All = 5;
-} // namespace RefreshScope
 
 class CPimNotifications : public QObject, public IStoreNotificationReceiver
 {

@@ -23,6 +23,16 @@ void CPimSession::close()
     m_app.reset();
 }
 
+std::unique_ptr<IPimItem> CPimSession::newItem(ItemKind kind)
+{
+    return app() ? app()->createItem(kind) : nullptr;
+}
+
+std::unique_ptr<IPimItem> CPimSession::item(ObjectId oid)
+{
+    return app() ? app()->itemFromOid(oid) : nullptr;
+}
+
 CPimStoreAccess::CPimStoreAccess(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel,
                                  IUi &ui, IStoreNotificationReceiver *receiver)
     : m_databases(databases), m_objectModel(objectModel), m_ui(ui), m_receiver(receiver),

@@ -2,7 +2,7 @@
 // Record databases are opened on first use (with notifications to the receiver) and kept; a
 // failed open is kept as the invalid handle and never retried. Object-model work goes through
 // a short session (create, log on, act, log off). Also holds the suppress-next-notification
-// flag and the selected item of the schedule. Lives on the user-interface thread; the loader
+// flag. Lives on the user-interface thread; the loader
 // thread may read through it (opens and messages are carried over to the owner thread).
 #pragma once
 
@@ -19,14 +19,6 @@
 class IUi;
 class CCategoryTable;
 
-// Kind of the selected item of the schedule views.
-namespace SelKind {
-constexpr int None = -1;
-constexpr int Appointment = 0;
-constexpr int Task = 1;
-constexpr int Contact = 2;
-} // namespace SelKind
-
 // An object-model connection for one operation: created and logged on, logged off and
 // released when it goes out of scope. `app()` is null when creation or log-on failed.
 class CPimSession
@@ -40,6 +32,10 @@ public:
     explicit operator bool() const { return app() != nullptr; }
     // Logs off and releases now (before the destructor would).
     void close();
+    // A new item of that kind, or the stored item with that identifier; null when the session
+    // is not logged on or the store has none.
+    std::unique_ptr<IPimItem> newItem(ItemKind kind);
+    std::unique_ptr<IPimItem> item(ObjectId oid);
 
 private:
     std::unique_ptr<IPimApplication> m_app;
@@ -80,10 +76,6 @@ public:
     bool takeSuppress();
     bool suppressSet() const { return m_suppress; }
 
-    void setSelection(ObjectId oid, int kind) { m_selectedOid = oid; m_selectedKind = kind; }
-    ObjectId selectedOid() const { return m_selectedOid; }
-    int selectedKind() const { return m_selectedKind; }
-
 private:
     void openOnOwnerThread(const QString &name);
 
@@ -96,6 +88,4 @@ private:
     std::map<QString, std::unique_ptr<IRecordDatabase>> m_opened; // null: the invalid handle
     QSet<QString> m_used; // databases a reader has asked for
     bool m_suppress = false;
-    ObjectId m_selectedOid = kNoObject;
-    int m_selectedKind = SelKind::None;
 };

@@ -6,6 +6,7 @@
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
 #include "platform/ui.h"
+#include "settings/sortorder.h"
 
 namespace {
 constexpr int kOffsetDays[] = {0, 1, 2, 3, 4, 5, 6, 7, 10, 14, 21, 30};
@@ -35,9 +36,7 @@ ObjectId CTaskCommands::writeNewTask(const QString &subject, const std::optional
     ObjectId id = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Task);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Task);
         if (!item)
             return kNoObject;
         item->setProperty(PimProp::Subject, subject);
@@ -50,6 +49,8 @@ ObjectId CTaskCommands::writeNewTask(const QString &subject, const std::optional
             item->setProperty(PimProp::Importance, priority);
         if (item->save())
             id = item->oid();
+        else
+            m_ui.message(kNotSaved);
     }
     m_host.reloadTasks();
     m_host.journalItemCreated(id);
@@ -73,9 +74,7 @@ ObjectId CTaskCommands::newTask()
     ObjectId id = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Task);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Task);
         if (!item)
             return kNoObject;
         item->display();
@@ -101,9 +100,7 @@ void CTaskCommands::viewTask(bool onEditPage)
         return;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return;
         item->display(onEditPage);
@@ -121,14 +118,14 @@ ObjectId CTaskCommands::copyTask()
     ObjectId copyId = kNoObject;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return kNoObject;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return kNoObject;
         std::unique_ptr<IPimItem> copy = item->copy();
-        if (!copy)
+        if (!copy) {
+            m_ui.message(kNotCopied);
             return kNoObject;
+        }
         copyId = copy->oid();
         m_host.setSuppressNextNotification();
     }
@@ -154,8 +151,10 @@ bool CTaskCommands::removeTask()
     // A task the store cannot find or delete stays in the view: showing it gone would hide
     // that it still exists.
     std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
-    if (!item || !item->remove())
+    if (!item || !item->remove()) {
+        m_ui.message(kNotDeleted);
         return false;
+    }
     m_host.setSuppressNextNotification();
     m_host.journalItemRemoved(id);
     removeFromArray(&m_host.taskArray(), id);
@@ -171,20 +170,20 @@ bool CTaskCommands::toggleCompletion(ObjectId id)
         return false;
     {
         CPimSession session(m_factory);
-        if (!session)
-            return false;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+        std::unique_ptr<IPimItem> item = session.item(id);
         if (!item)
             return false;
         CTaskItem &task = m_host.taskArray()[index];
         const bool done = !task.isCompleted();
         item->setProperty(PimProp::Complete, done);
-        if (!item->save())
+        if (!item->save()) {
+            m_ui.message(kNotSaved);
             return false;
+        }
         task.completed = done ? 1 : 0;
         m_host.setSuppressNextNotification();
     }
-    if (!m_host.hideCompleted() && m_host.taskSort() != 4)
+    if (!m_host.hideCompleted() && m_host.taskSort() != TaskSort::Completion)
         m_host.redrawTask(id);
     else
         m_host.rebuildTaskView();

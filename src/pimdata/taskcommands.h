@@ -17,6 +17,11 @@ class IUi;
 class CTaskCommands
 {
 public:
+    // What the user is told when the store refuses a write.
+    static inline const QString kNotSaved = QStringLiteral("Unable to save the task");
+    static inline const QString kNotCopied = QStringLiteral("Unable to copy the task");
+    static inline const QString kNotDeleted = QStringLiteral("Unable to delete the task");
+
     // One entry of a master task list as the creation needs it.
     struct MasterEntry
     {

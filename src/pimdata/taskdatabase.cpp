@@ -43,18 +43,9 @@ QDateTime dateOr(const QList<CPropValue> &values, int pos, const QDateTime &fall
 }
 } // namespace
 
-CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, Feedback feedback, const IClock &clock,
-                             IStoreNotificationReceiver *receiver)
-    : m_store(store), m_feedback(std::move(feedback)), m_clock(clock), m_receiver(receiver)
-{
-}
-
 CTaskDatabase::CTaskDatabase(IRecordDatabaseStore &store, IUi &ui, const IClock &clock,
                              IStoreNotificationReceiver *receiver)
-    : CTaskDatabase(store,
-                    Feedback{[&ui](const QString &text) { ui.message(text); },
-                             [&ui](bool on) { ui.setWaitCursor(on); }},
-                    clock, receiver)
+    : m_store(store), m_ui(ui), m_clock(clock), m_receiver(receiver)
 {
 }
 
@@ -62,8 +53,7 @@ CTaskDatabase::~CTaskDatabase() = default;
 
 void CTaskDatabase::say(const QString &text) const
 {
-    if (m_feedback.message)
-        m_feedback.message(text);
+    m_ui.message(text);
 }
 
 std::uint32_t CTaskDatabase::databaseId() const
@@ -87,13 +77,13 @@ int CTaskDatabase::mapStoredPriority(int stored)
 
 void CTaskDatabase::open(int taskSort)
 {
-    if (taskSort == kSortDueDate) {
+    if (taskSort == TaskSort::DueDate) {
         m_db = m_store.open(StoreDb::Tasks, kDueDateProp, m_receiver);
         if (!m_db) {
             m_db = m_store.open(StoreDb::Tasks, 0, m_receiver);
             m_sortInMemory = true;
         }
-        m_openOrder = kSortDueDate;
+        m_openOrder = TaskSort::DueDate;
     } else {
         m_db = m_store.open(StoreDb::Tasks, 0, m_receiver);
         m_openOrder = 0;
@@ -129,12 +119,10 @@ bool CTaskDatabase::reload(int taskSort, bool showNote, const CCategoryTable &ca
     while (const ObjectId id = m_db->readRecord(tags, &values))
         tasks->append(fromValues(values, id, nowFields, categories));
 
-    if (m_sortInMemory && m_openOrder == kSortDueDate) {
-        if (m_feedback.waitCursor)
-            m_feedback.waitCursor(true);
+    if (m_sortInMemory && m_openOrder == TaskSort::DueDate) {
+        m_ui.setWaitCursor(true);
         sortByDueDay(tasks);
-        if (m_feedback.waitCursor)
-            m_feedback.waitCursor(false);
+        m_ui.setWaitCursor(false);
     }
     m_tasksLoaded = true;
     return true;
@@ -177,9 +165,9 @@ void CTaskDatabase::sortByDueDay(QList<CTaskItem> *tasks)
 
 bool CTaskDatabase::sortChangeNeedsReload(int oldSort, int newSort) const
 {
-    if (newSort == kSortDueDate)
-        return !(isOpen() && m_openOrder == kSortDueDate);
-    if (oldSort == kSortDueDate)
+    if (newSort == TaskSort::DueDate)
+        return !(isOpen() && m_openOrder == TaskSort::DueDate);
+    if (oldSort == TaskSort::DueDate)
         return m_openOrder != 0;
     return false;
 }

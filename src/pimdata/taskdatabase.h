@@ -11,9 +11,9 @@
 #include "pimdata/taskitem.h"
 #include "platform/store/pimprops.h"
 #include "platform/store/recorddatabase.h"
+#include "settings/sortorder.h"
 
 #include <QList>
-#include <functional>
 #include <memory>
 
 class CCategoryTable;
@@ -23,20 +23,11 @@ class IUi;
 class CTaskDatabase
 {
 public:
-    static constexpr int kSortDueDate = 6;           // TASKSORT value of the due-date order
     static constexpr PropTag kDueDateProp = TaskTag::DueDate;
     static constexpr int kNoDateDayNumber = 949998;  // 4501-01-01: the store's "no date"
 
-    // How the reader speaks to the user; the loader thread passes functions that hand the
-    // work to the user-interface thread.
-    struct Feedback
-    {
-        std::function<void(const QString &)> message;
-        std::function<void(bool)> waitCursor;
-    };
-
-    CTaskDatabase(IRecordDatabaseStore &store, Feedback feedback, const IClock &clock,
-                  IStoreNotificationReceiver *receiver = nullptr);
+    // `ui` shows the reader's messages; readers off the user-interface thread pass one that
+    // hands them over to it.
     CTaskDatabase(IRecordDatabaseStore &store, IUi &ui, const IClock &clock,
                   IStoreNotificationReceiver *receiver = nullptr);
     ~CTaskDatabase();
@@ -77,7 +68,7 @@ private:
     void say(const QString &text) const;
 
     IRecordDatabaseStore &m_store;
-    Feedback m_feedback;
+    IUi &m_ui;
     const IClock &m_clock;
     IStoreNotificationReceiver *m_receiver;
     std::unique_ptr<IRecordDatabase> m_db;

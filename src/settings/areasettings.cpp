@@ -1,11 +1,13 @@
 // VIEWTYPE and SCHEDVIEW read with their corrections, written with the exit rule.
 #include "settings/areasettings.h"
 
+#include "settings/area.h"
+#include "settings/scheduleview.h"
 #include "settings/settingsaccess.h"
 
 int CAreaSettings::areaFromStored(int stored)
 {
-    return (stored >= 0 && stored <= 4) ? stored : 0;
+    return (stored >= Area::Schedule && stored < Area::TabCount) ? stored : Area::Schedule;
 }
 
 int CAreaSettings::readViewType(IProfileStore &store)
@@ -24,7 +26,7 @@ bool CAreaSettings::writeViewType(IProfileStore &store, int area)
 
 int CAreaSettings::schedViewFromStored(int stored)
 {
-    return (stored >= 0 && stored <= 5) ? stored : 0;
+    return (stored >= SchedView::Month && stored <= SchedView::Last) ? stored : SchedView::Month;
 }
 
 int CAreaSettings::readSchedView(IProfileStore &store)
@@ -38,7 +40,7 @@ int CAreaSettings::readSchedView(IProfileStore &store)
 
 int CAreaSettings::schedViewToStore(int view)
 {
-    return view == 4 ? 5 : view;
+    return view == SchedView::DayFromOther ? SchedView::Day : view;
 }
 
 bool CAreaSettings::writeSchedView(IProfileStore &store, int view)

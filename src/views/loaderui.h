@@ -1,6 +1,7 @@
-// CLoaderUi: the dialogs as readers on the loader thread may use them. Messages are shown by
-// the store access's owner thread (the user-interface thread), not waited for; questions and
-// file dialogs are never asked from there and answer "no" and "none".
+// CLoaderUi: the dialogs as readers on any thread may use them (the loader's and the areas'
+// own readers). Messages are shown by the store access's owner thread (the user-interface
+// thread), not waited for; the wait cursor is only set from that thread; questions and file
+// dialogs are never asked from a reader and answer "no" and "none".
 #pragma once
 
 #include "platform/ui.h"
@@ -16,7 +17,7 @@ public:
     bool askYesNo(const QString &, const QString & = QString()) override { return false; }
     QString openFileName(const QString &, const QString &) override { return QString(); }
     QString saveFileName(const QString &, const QString &, const QString &) override { return QString(); }
-    void setWaitCursor(bool) override {}
+    void setWaitCursor(bool on) override;
     bool openUrl(const QString &) override { return false; }
     bool startProcess(const QString &, const QStringList &) override { return false; }
 

@@ -2,6 +2,7 @@
 #include "views/optionssheetmodel.h"
 
 #include "settings/settingsaccess.h"
+#include "views/areadata.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
 
@@ -50,7 +51,7 @@ bool COptionsSheetModel::apply(CViewCore &view, const COptionsValues &page)
 {
     IProfileStore &store = view.store();
     CViewSettings &s = view.settings();
-    CViewCore::Hooks &hooks = view.hooks();
+    IAreaData *data = view.areaData();
     bool redraw = false;
 
     const bool storedBottom = CSettingsAccess::readFlag(store, SettingId::BottomTabs);
@@ -64,12 +65,12 @@ bool COptionsSheetModel::apply(CViewCore &view, const COptionsValues &page)
     const bool privateChanged = take(store, s.hidePrivate, page.hidePrivate, SettingId::HidePrivate);
     const bool emptyChanged = take(store, s.hideEmptyCat, page.hideEmptyCat, SettingId::HideEmptyCat);
     redraw |= privateChanged || emptyChanged;
-    if (emptyChanged && hooks.categoriesChanged)
-        hooks.categoriesChanged();
+    if (emptyChanged && data)
+        data->categoriesChanged();
     if (take(store, s.showNote, page.showNote, SettingId::ShowNote)) {
         redraw = true;
-        if (s.showNote && hooks.noteFlagsReload)
-            hooks.noteFlagsReload();
+        if (s.showNote && data)
+            data->noteFlagsReload();
     }
     redraw |= take(store, s.showCat, page.showCat, SettingId::ShowCat);
     redraw |= take(store, s.hour24, page.hour24, SettingId::Hour24Fmt);
@@ -96,16 +97,13 @@ bool COptionsSheetModel::apply(CViewCore &view, const COptionsValues &page)
     }
     s.removeBack = page.removeBack;
     CSettingsAccess::writeInt(store, SettingId::RemoveBack, s.removeBack); // on every OK
-    if (take(store, s.myDocs, page.myDocs, SettingId::MyDocs)) {
-        redraw = true;
-        if (hooks.sideFilesMoved)
-            hooks.sideFilesMoved();
+    redraw |= take(store, s.myDocs, page.myDocs, SettingId::MyDocs);
+    if (data) {
+        if (privateChanged || emptyChanged)
+            data->treesRebuild();
+        data->listsChanged();
     }
-    if ((privateChanged || emptyChanged) && hooks.treesRebuild)
-        hooks.treesRebuild();
-    if (hooks.listsChanged)
-        hooks.listsChanged();
     if (redraw)
-        view.refresh(5);
+        view.refresh(RefreshScope::All);
     return redraw;
 }

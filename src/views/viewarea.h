@@ -11,8 +11,6 @@ public:
     // Height of the whole picture for a client of that width.
     virtual int pictureHeight(int clientWidth) = 0;
     virtual void paint(ICanvas &canvas, int clientWidth) = 0;
-    // Draws the selection over a painted picture (focus rectangles, markers).
-    virtual void paintSelection(ICanvas &, int /*clientWidth*/) {}
     virtual void tap(QPoint) {}
     virtual void doubleTap(QPoint) {}
     virtual void tapAndHold(QPoint) {}
@@ -22,8 +20,8 @@ public:
     // Stylus moves and lifts after a press in the picture (drags).
     virtual void stylusMove(QPoint) {}
     virtual void stylusUp(QPoint) {}
-    // The view dropped its picture (refresh scope: 5 all, 0 schedule, 1 tasks, 2 contacts,
-    // -1 picture only): cached layouts are worked out again at the next paint.
+    // The view dropped its picture (RefreshScope): cached layouts are worked out again at the
+    // next paint.
     virtual void pictureDropped(int /*scope*/) {}
     // The area became current (true) or stopped being current (false): its child controls
     // (lists, trees) are shown or hidden.

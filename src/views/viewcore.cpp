@@ -1,45 +1,16 @@
-// CViewCore: the main view's state and rules. Dates are local calendar dates; picture
-// coordinates are document pixels, input points client pixels plus the scroll position.
+// CViewCore: the main view's state, refresh, area switching, loading, day change, resizing and
+// input routing. Dates are local calendar dates; input points are client pixels plus the
+// scroll position.
 #include "views/viewcore.h"
 
 #include "platform/clock.h"
 #include "platform/profilestore.h"
-#include "platform/ui.h"
 #include "settings/areasettings.h"
 #include "settings/settingsaccess.h"
-#include "views/loadingscreen.h"
+#include "views/areadata.h"
 #include "views/viewarea.h"
-#include "views/viewbuffer.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewhost.h"
-#include "views/viewpictures.h"
-
-#include <algorithm>
-
-namespace {
-constexpr KColor kWhite = kRgb(255, 255, 255);
-
-QRect span(int left, int top, int right, int bottom)
-{
-    return QRect(left, top, right - left, bottom - top);
-}
-
-bool isDayView(int view)
-{
-    return view == SchedView::Day || view == SchedView::DayFromOther;
-}
-
-// Busy cursor for the length of a scope.
-class CWaitCursor
-{
-public:
-    explicit CWaitCursor(IUi &ui) : m_ui(ui) { m_ui.setWaitCursor(true); }
-    ~CWaitCursor() { m_ui.setWaitCursor(false); }
-
-private:
-    IUi &m_ui;
-};
-} // namespace
 
 CViewCore::CViewCore(IClock &clock, IProfileStore &store, IUi &ui, IViewHost &host)
     : m_clock(clock), m_store(store), m_ui(ui), m_host(host)
@@ -78,11 +49,6 @@ void CViewCore::registerScheduleView(int scheduleView, IViewArea *painter)
     m_scheduleViews[scheduleView] = painter;
 }
 
-void CViewCore::setCommandHandler(int id, std::function<void()> handler)
-{
-    m_handlers[id] = std::move(handler);
-}
-
 IViewArea *CViewCore::registeredArea(int area) const
 {
     const auto it = m_areas.find(area);
@@ -91,28 +57,23 @@ IViewArea *CViewCore::registeredArea(int area) const
 
 IViewArea *CViewCore::currentPainter() const
 {
-    if (m_area != ViewArea::Schedule)
+    if (m_area != Area::Schedule)
         return registeredArea(m_area);
     auto it = m_scheduleViews.find(m_scheduleView);
-    if (it == m_scheduleViews.end() && isDayView(m_scheduleView))
+    if (it == m_scheduleViews.end() && SchedView::isDay(m_scheduleView))
         it = m_scheduleViews.find(m_scheduleView == SchedView::Day ? SchedView::DayFromOther : SchedView::Day);
     return it == m_scheduleViews.end() ? nullptr : it->second;
 }
 
-// ---------------------------------------------------------------- refresh and areas
-
-void CViewCore::dropPicture()
+void CViewCore::ensureScheduleData()
 {
-    m_host.setScrollRange(0, 0);
-    m_bufferValid = false;
-    m_scrollSet = false;
+    if (m_data)
+        m_data->ensureScheduleData();
 }
 
 void CViewCore::refresh(int scope)
 {
-    dropPicture();
-    if (scope == 5 || scope == 0 || scope == 1 || scope == 2)
-        m_datesHeight = -1;
+    m_picture.drop(scope != RefreshScope::Picture);
     for (const auto &[id, painter] : m_areas)
         if (painter)
             painter->pictureDropped(scope);
@@ -121,13 +82,8 @@ void CViewCore::refresh(int scope)
             painter->pictureDropped(scope);
     clearSelection();
     m_host.repaintNow();
-    if (scope != -1)
-        updateAreaMenus();
-}
-
-void CViewCore::updateAreaMenus()
-{
-    m_host.areaMenusChanged();
+    if (scope != RefreshScope::Picture)
+        m_host.areaMenusChanged();
 }
 
 void CViewCore::switchArea(int area)
@@ -135,16 +91,16 @@ void CViewCore::switchArea(int area)
     if (area == m_area)
         return;
     clearSelection();
-    if (IViewArea *old = registeredArea(m_area); old && m_area != ViewArea::Schedule)
+    if (IViewArea *old = registeredArea(m_area); old && m_area != Area::Schedule)
         old->setShown(false);
-    m_bufferSuppressed = false;
+    m_picture.setSuppressed(false);
     m_area = area;
     m_areaChanged = true;
-    updateAreaMenus();
-    if (IViewArea *shown = registeredArea(m_area); shown && m_area != ViewArea::Schedule)
+    m_host.areaMenusChanged();
+    if (IViewArea *shown = registeredArea(m_area); shown && m_area != Area::Schedule)
         shown->setShown(true);
     m_host.viewMenuChanged();
-    refresh(-1);
+    refresh(RefreshScope::Picture);
 }
 
 void CViewCore::createFonts()
@@ -153,8 +109,10 @@ void CViewCore::createFonts()
     m_metricsDirty = true;
 }
 
-void CViewCore::measureFonts(ICanvas &canvas)
+void CViewCore::measureFontsIfChanged(ICanvas &canvas)
 {
+    if (!m_metricsDirty)
+        return;
     m_fonts.measure(canvas, m_settings.apptStartEnd);
     m_metricsDirty = false;
 }
@@ -165,18 +123,18 @@ void CViewCore::dataLoaded()
 {
     IViewArea *painter = registeredArea(m_area);
     switch (m_area) {
-    case ViewArea::Contacts:
-    case ViewArea::Tasks:
+    case Area::Contacts:
+    case Area::Tasks:
         if (painter)
             painter->setShown(true);
         m_host.viewMenuChanged();
         break;
-    case ViewArea::Notes:
+    case Area::Notes:
         if (painter)
             painter->setShown(true);
-        m_bufferSuppressed = true;
+        m_picture.setSuppressed(true);
         break;
-    case ViewArea::Journal:
+    case Area::Journal:
         if (painter)
             painter->setShown(true);
         break;
@@ -185,268 +143,13 @@ void CViewCore::dataLoaded()
     }
     m_loading = false;
     m_host.repaintNow();
-    updateAreaMenus();
+    m_host.areaMenusChanged();
 }
 
 void CViewCore::loaderFinished()
 {
     m_dataReady = true;
     m_host.filterMenuChanged();
-}
-
-void CViewCore::taskCheckToggled(int objectId)
-{
-    if (m_area == ViewArea::Tasks && m_hooks.toggleTaskCompletion)
-        m_hooks.toggleTaskCompletion(objectId);
-}
-
-void CViewCore::storeNotified(int message, int database, int objectId)
-{
-    if (m_hooks.storeNotification)
-        m_hooks.storeNotification(message, database, objectId);
-}
-
-// ---------------------------------------------------------------- commands
-
-void CViewCore::onCommand(int id)
-{
-    if (const auto it = m_handlers.find(id); it != m_handlers.end() && it->second) {
-        it->second();
-        return;
-    }
-    if (routeItemCommand(id))
-        return;
-    if (IViewArea *painter = currentPainter(); painter && painter->command(id))
-        return;
-    builtInCommand(id);
-    // Anything else belongs to a feature that is not in the view: nothing happens.
-}
-
-// The item commands reach the area of the selected item: in the schedule a task or contact
-// date selected in a schedule view goes to the tasks or contacts.
-bool CViewCore::routeItemCommand(int id)
-{
-    using namespace ViewCommand;
-    if (id != Remove && id != Edit && id != View && id != Beam && id != Copy)
-        return false;
-    if (id == Beam && m_area == ViewArea::Notes)
-        return true;
-    if (id == Copy && m_area != ViewArea::Tasks && m_area != ViewArea::Contacts)
-        return true;
-    if (IViewArea *target = itemTarget())
-        target->command(id);
-    return true;
-}
-
-IViewArea *CViewCore::itemTarget() const
-{
-    if (m_area != ViewArea::Schedule)
-        return currentPainter();
-    switch (m_selection.kind) {
-    case SelectedKind::Task:
-        return registeredArea(ViewArea::Tasks);
-    case SelectedKind::ContactDate:
-        return registeredArea(ViewArea::Contacts);
-    default:
-        return currentPainter();
-    }
-}
-
-bool CViewCore::builtInCommand(int id)
-{
-    using namespace ViewCommand;
-    switch (id) {
-    case Options: m_host.openOptions(); return true;
-    case ViewMenu: m_host.openViewMenu(); return true;
-    case Exit: m_host.exitRequested(); return true;
-    case Month: setScheduleViewCommand(SchedView::Month); return true;
-    case Week: setScheduleViewCommand(SchedView::Week); return true;
-    case BarWeek: setScheduleViewCommand(SchedView::BarWeek); return true;
-    case Dates: setScheduleViewCommand(SchedView::Dates); return true;
-    case Day: setScheduleViewCommand(SchedView::Day); return true;
-    case Back: back(); return true;
-    case Forward: forward(); return true;
-    case PreviousView: previousView(); return true;
-    case ThisMonth: thisMonth(); return true;
-    case SelectMonth: selectMonth(); return true;
-    default: break;
-    }
-    if (id >= SortFirst && id <= SortLast) {
-        sortCommand(id);
-        return true;
-    }
-    return false;
-}
-
-bool CViewCore::isCommandEnabled(int id) const
-{
-    using namespace ViewCommand;
-    if (id == Beam)
-        return m_area != ViewArea::Notes;
-    if (id == ThisMonth)
-        return isThisMonthEnabled();
-    if (id == ViewMenu)
-        return m_initialised;
-    if (id >= SortFirst && id <= SortLast)
-        return sortEntry(id).enabled;
-    return true;
-}
-
-void CViewCore::setScheduleViewCommand(int view)
-{
-    if (m_area != ViewArea::Schedule || view == m_scheduleView)
-        return;
-    m_scheduleView = view;
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    m_host.viewMenuChanged();
-    refresh(0);
-}
-
-void CViewCore::previousView()
-{
-    if (m_area != ViewArea::Schedule || m_previousScheduleView < 0)
-        return;
-    m_scheduleView = m_previousScheduleView;
-    m_previousScheduleView = -1;
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    m_host.viewMenuChanged();
-    refresh(0);
-}
-
-// ---------------------------------------------------------------- sorting
-
-int CViewCore::sortValue(int area, int id)
-{
-    using namespace ViewCommand;
-    if (area == ViewArea::Tasks) {
-        switch (id) {
-        case SortCategory: return 2;
-        case SortCompleted: return 4;
-        case SortDueDate: return 6;
-        case SortName: return 0;
-        case SortPriority: return 1;
-        case SortSensitivity: return 3;
-        default: return -1;
-        }
-    }
-    if (area == ViewArea::Contacts) {
-        switch (id) {
-        case SortCategory: return 2;
-        case SortCompany: return 1;
-        case SortName: return 0;
-        default: return -1;
-        }
-    }
-    return -1;
-}
-
-CViewCore::SortEntry CViewCore::sortEntry(int id) const
-{
-    const int value = sortValue(m_area, id);
-    if (value < 0)
-        return {};
-    const int inForce = m_area == ViewArea::Tasks ? m_taskSort : m_contactSort;
-    return {true, value == inForce};
-}
-
-void CViewCore::sortCommand(int id)
-{
-    const int value = sortValue(m_area, id);
-    if (value < 0)
-        return;
-    if (m_area == ViewArea::Tasks) {
-        const int old = m_taskSort;
-        m_taskSort = value;
-        if (m_hooks.taskSortChanged)
-            m_hooks.taskSortChanged(old, value);
-        refresh(1);
-        return;
-    }
-    if (value == m_contactSort)
-        return;
-    m_contactSort = value;
-    if (m_hooks.contactSortChanged)
-        m_hooks.contactSortChanged(value);
-    refresh(2);
-}
-
-// ---------------------------------------------------------------- navigation
-
-int CViewCore::weekStep(bool jumpWeek, bool fiveDayWeek)
-{
-    if (!jumpWeek)
-        return 1;
-    return fiveDayWeek ? 5 : 7;
-}
-
-QDate CViewCore::stepMonth(QDate d, int direction)
-{
-    return QDate(d.year(), d.month(), 1).addMonths(direction < 0 ? -1 : 1);
-}
-
-void CViewCore::move(int direction)
-{
-    if (m_area != ViewArea::Schedule)
-        return;
-    switch (m_scheduleView) {
-    case SchedView::Week:
-    case SchedView::BarWeek:
-        m_weekDate = m_weekDate.addDays(direction * weekStep(m_jumpWeek, m_settings.fiveDayWeek));
-        break;
-    case SchedView::Month: {
-        CWaitCursor busy(m_ui);
-        m_monthDate = stepMonth(m_monthDate, direction);
-        if (m_hooks.ensureScheduleData)
-            m_hooks.ensureScheduleData();
-        refresh(0);
-        if (m_hooks.scheduleFollowUp)
-            m_hooks.scheduleFollowUp();
-        return;
-    }
-    case SchedView::Day:
-    case SchedView::DayFromOther:
-        m_dayDate = m_dayDate.addDays(direction);
-        if (m_hooks.ensureScheduleData)
-            m_hooks.ensureScheduleData();
-        refresh(-1);
-        return;
-    default:
-        return; // Dates: no effect
-    }
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
-    if (m_hooks.scheduleFollowUp)
-        m_hooks.scheduleFollowUp();
-}
-
-bool CViewCore::isThisMonthEnabled() const
-{
-    const QDate now = m_clock.now().date();
-    return !(m_monthDate.year() == now.year() && m_monthDate.month() == now.month());
-}
-
-void CViewCore::thisMonth()
-{
-    CWaitCursor busy(m_ui);
-    m_monthDate = m_clock.now().date();
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
-}
-
-void CViewCore::selectMonth()
-{
-    const std::optional<QDate> chosen = m_host.chooseMonth(m_monthDate);
-    if (!chosen || !chosen->isValid())
-        return;
-    CWaitCursor busy(m_ui);
-    m_monthDate = QDate(chosen->year(), chosen->month(), 1);
-    if (m_hooks.ensureScheduleData)
-        m_hooks.ensureScheduleData();
-    refresh(0);
 }
 
 // ---------------------------------------------------------------- day change and resizing
@@ -458,11 +161,10 @@ void CViewCore::dayChangeCheck()
     if (now.date() == before)
         return;
     const bool newMonth = now.date().year() != before.year() || now.date().month() != before.month();
-    if (newMonth && m_area == ViewArea::Schedule && m_scheduleView == SchedView::Dates
-        && m_hooks.reloadDatesData)
-        m_hooks.reloadDatesData();
+    if (newMonth && m_area == Area::Schedule && m_scheduleView == SchedView::Dates && m_data)
+        m_data->reloadDatesData();
     m_today = now;
-    refresh(0);
+    refresh(RefreshScope::Schedule);
 }
 
 void CViewCore::resized()
@@ -476,171 +178,7 @@ void CViewCore::resized()
     if (landscape == m_landscape)
         return;
     m_landscape = landscape;
-    if (m_hooks.monthLayoutChanged)
-        m_hooks.monthLayoutChanged();
-    refresh(5);
-}
-
-void CViewCore::clientResized()
-{
-    m_bufferValid = false;
-    m_scrollSet = false;
-}
-
-// ---------------------------------------------------------------- painting
-
-int CViewCore::monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape)
-{
-    int height;
-    if (clientWidth >= 620 && clientWidth <= 640)
-        height = 564;
-    else if (clientWidth >= 460 && clientWidth <= 480)
-        height = 404;
-    else
-        height = lowResLandscape ? 164 : 244;
-    return std::max(height, clientHeight);
-}
-
-int CViewCore::scrollHeight(int pictureHeight, int clientHeight)
-{
-    if (pictureHeight > clientHeight && pictureHeight - clientHeight < 7)
-        return clientHeight;
-    return pictureHeight;
-}
-
-int CViewCore::pictureHeight(QSize client)
-{
-    const int width = client.width();
-    const int height = client.height();
-    IViewArea *painter = currentPainter();
-    switch (m_area) {
-    case ViewArea::Tasks:
-    case ViewArea::Contacts:
-        return 0;
-    case ViewArea::Schedule:
-        break;
-    default:
-        return height;
-    }
-    switch (m_scheduleView) {
-    case SchedView::Week:
-    case SchedView::BarWeek:
-        return height;
-    case SchedView::Dates: {
-        const int needed = painter ? painter->pictureHeight(width) : height;
-        if (needed != m_datesHeight) { // the layout changed: its scroll range is set anew
-            m_datesHeight = needed;
-            m_scrollSet = false;
-        }
-        return needed;
-    }
-    case SchedView::Day:
-    case SchedView::DayFromOther:
-        return painter ? painter->pictureHeight(width) : height;
-    default:
-        // The month painter brings its layout up to date; the height is the view's rule.
-        if (painter)
-            painter->pictureHeight(width);
-        return monthPictureHeight(width, height, isLowResLandscape(m_host.screenSize()));
-    }
-}
-
-void CViewCore::paintFailure(ICanvas &screen, QSize client, const QString &text)
-{
-    screen.fillRect(QRect(QPoint(0, 0), client), kWhite);
-    screen.selectFont(FontSpec());
-    screen.setTextColour(kRgb(0, 0, 0));
-    screen.setTextBackground(false);
-    const QSize extent = screen.textExtent(text);
-    screen.drawText(QPoint(client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2),
-                    text);
-}
-
-bool CViewCore::prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer)
-{
-    const int height = scrollHeight(pictureHeight(client), client.height());
-    if (!m_scrollSet) {
-        m_host.setScrollRange(scrollWidth(client.width()), height);
-        m_scrollSet = true;
-    }
-    if (!buffer.ensureSurface()) {
-        paintFailure(screen, client, kBufferCreationError);
-        return false;
-    }
-    const bool large = height > client.height();
-    ICanvas *canvas = buffer.allocate(QSize(client.width(), large ? height : client.height()));
-    if (!canvas) {
-        paintFailure(screen, client, large ? kLargeBufferBmpError : kBufferBmpError);
-        return false;
-    }
-    canvas->fillRect(QRect(QPoint(0, 0), buffer.picture().size()), kWhite);
-    canvas->setTextBackground(false, kWhite);
-    if (m_metricsDirty)
-        measureFonts(*canvas);
-    IViewArea *painter = currentPainter();
-    if (painter && m_area != ViewArea::Notes)
-        painter->paint(*canvas, client.width());
-    buffer.finish();
-    m_bufferValid = true;
-    return true;
-}
-
-void CViewCore::paint(ICanvas &screen, QSize client, QPoint scroll, IViewBuffer &buffer,
-                      CLoadingScreen &loading, const CViewPictures &pictures)
-{
-    if (client.isEmpty())
-        return;
-    if (m_loading) {
-        loading.paint(screen, client);
-        return;
-    }
-    if (m_bufferSuppressed)
-        return;
-    if (!m_bufferValid && !prepareBuffer(screen, client, buffer))
-        return;
-    screen.drawPicture(QPoint(0, 0), buffer.picture(), QRect(scroll, client));
-    paintSelection(screen, client, scroll, pictures);
-}
-
-void CViewCore::paintSelection(ICanvas &screen, QSize client, QPoint scroll, const CViewPictures &pictures)
-{
-    if (m_selection.rowTop < 0)
-        return;
-    const int y = m_selection.rowTop - scroll.y();
-    const int right = client.width();
-    const bool list = m_area == ViewArea::Contacts || m_area == ViewArea::Tasks;
-    const bool schedule = m_area == ViewArea::Schedule;
-    if (schedule && m_scheduleView == SchedView::Week) {
-        switch (m_selection.column) {
-        case 0:
-            screen.drawFocusRect(span(2, y, right - 1, y + m_fonts.timeTextHeight() + 2));
-            break;
-        case 1:
-            screen.drawFocusRect(span(2, y, right / 2 - 1, y + m_fonts.normalRowHeight() + 1));
-            break;
-        case 2:
-            screen.drawFocusRect(span(right / 2 + 2, y, right - 1, y + m_fonts.normalRowHeight() + 1));
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    int height;
-    if (list) {
-        height = m_fonts.boldRowHeight();
-    } else if (schedule && (m_scheduleView == SchedView::Dates || isDayView(m_scheduleView))) {
-        IViewArea *painter = currentPainter();
-        height = painter ? painter->selectionHeight() : -1;
-        if (height < 0)
-            height = m_fonts.boldRowHeight();
-    } else {
-        return;
-    }
-    screen.drawFocusRect(span(2, y - 2, right - 2, y + height + 2));
-    const QRect marker(0, 0, 4, 8);
-    screen.drawPicture(QPoint(0, y + 2), pictures.leftMarker(), marker, true, kWhite);
-    screen.drawPicture(QPoint(right - 4, y + 2), pictures.rightMarker(), marker, true, kWhite);
+    refresh(RefreshScope::All);
 }
 
 // ---------------------------------------------------------------- input
@@ -652,8 +190,8 @@ void CViewCore::stylusDown(QPoint client, QPoint scroll, bool tapAndHold)
     if (!painter)
         return;
     const QPoint at = client + scroll;
-    const bool plainTap = m_area == ViewArea::SearchResults
-        || (m_area == ViewArea::Schedule && m_scheduleView == SchedView::Month);
+    const bool plainTap = m_area == Area::SearchResults
+        || (m_area == Area::Schedule && m_scheduleView == SchedView::Month);
     if (tapAndHold && !plainTap)
         painter->tapAndHold(at);
     else
@@ -674,9 +212,9 @@ void CViewCore::stylusUp(QPoint client, QPoint scroll)
 
 void CViewCore::doubleTap(QPoint client, QPoint scroll)
 {
-    const bool schedule = m_area == ViewArea::Schedule
-        && (m_scheduleView == SchedView::Dates || m_scheduleView == SchedView::Week || isDayView(m_scheduleView));
-    if (m_area != ViewArea::Contacts && m_area != ViewArea::Tasks && !schedule)
+    const bool schedule = m_area == Area::Schedule
+        && (m_scheduleView == SchedView::Dates || m_scheduleView == SchedView::Week || SchedView::isDay(m_scheduleView));
+    if (m_area != Area::Contacts && m_area != Area::Tasks && !schedule)
         return;
     if (IViewArea *painter = currentPainter())
         painter->doubleTap(client + scroll);
@@ -684,37 +222,35 @@ void CViewCore::doubleTap(QPoint client, QPoint scroll)
 
 bool CViewCore::key(int qtKey)
 {
-    if (m_area == ViewArea::Schedule) {
+    if (m_area == Area::Schedule) {
         const int view = m_scheduleView;
-        if (view == SchedView::Month || view == SchedView::Week || view == SchedView::BarWeek) {
-            if (qtKey == Qt::Key_Left || qtKey == Qt::Key_Up) {
-                back();
-                return true;
-            }
-            if (qtKey == Qt::Key_Right || qtKey == Qt::Key_Down) {
-                forward();
-                return true;
-            }
-            return false;
-        }
-        if (isDayView(view)) {
-            if (qtKey == Qt::Key_Left) {
-                back();
-                return true;
-            }
-            if (qtKey == Qt::Key_Right) {
-                forward();
-                return true;
-            }
-            if (qtKey == Qt::Key_Up) {
-                if (view == SchedView::DayFromOther)
-                    onCommand(ViewCommand::PreviousView);
-                return true;
-            }
+        const bool stepped = view == SchedView::Month || view == SchedView::Week || view == SchedView::BarWeek;
+        if (stepped || SchedView::isDay(view)) {
+            // The stepped views keep every other key from their painter.
+            const bool used = scheduleKey(qtKey);
+            if (used || stepped)
+                return used;
         }
     }
     IViewArea *painter = currentPainter();
     return painter && painter->key(qtKey);
+}
+
+// The arrows move Month, Week and Bar Week back and forward; in the Day views left and right
+// move a day and up returns to the view the Day was reached from.
+bool CViewCore::scheduleKey(int qtKey)
+{
+    const int view = m_scheduleView;
+    const bool dayView = SchedView::isDay(view);
+    const bool back = qtKey == Qt::Key_Left || (!dayView && qtKey == Qt::Key_Up);
+    const bool forward = qtKey == Qt::Key_Right || (!dayView && qtKey == Qt::Key_Down);
+    if (back)
+        m_navigation.back();
+    else if (forward)
+        m_navigation.forward();
+    else if (dayView && qtKey == Qt::Key_Up && view == SchedView::DayFromOther)
+        onCommand(ViewCommand::PreviousView);
+    return back || forward || (dayView && qtKey == Qt::Key_Up);
 }
 
 // ---------------------------------------------------------------- view menu and exit
@@ -728,21 +264,21 @@ CViewCore::ViewMenuData CViewCore::viewMenu() const
     };
     using namespace ViewCommand;
     switch (m_area) {
-    case ViewArea::Schedule:
+    case Area::Schedule:
         add(Month, "Month", 2, m_scheduleView != SchedView::Month);
         add(Week, "Week", m_horzWeek ? 8 : 7, m_scheduleView != SchedView::Week);
         add(BarWeek, "Bar Week", m_horzBarWeek ? 10 : 9, m_scheduleView != SchedView::BarWeek);
         add(Dates, "Dates", 6, m_scheduleView != SchedView::Dates);
-        add(Day, "Day", 3, !isDayView(m_scheduleView));
+        add(Day, "Day", 3, !SchedView::isDay(m_scheduleView));
         menu.entryWidth = text ? 70 : 12;
         menu.bottomOffset = 60;
         break;
-    case ViewArea::Tasks:
+    case Area::Tasks:
         add(ShowTree, "Task Tree", 0, !m_settings.taskTree);
         add(ShowList, "Task List", 1, m_settings.taskTree);
         menu.entryWidth = text ? 73 : 12;
         break;
-    case ViewArea::Contacts:
+    case Area::Contacts:
         add(ShowTree, "Contact Tree", 0, !m_settings.contactTree);
         add(ShowList, "Contact List", 1, m_settings.contactTree);
         menu.entryWidth = text ? 90 : 12;

@@ -1,119 +1,83 @@
-// CViewCore: the state and rules of the one main view, apart from its widget: the area and
-// schedule view on show, the dates on show, the selection, the sort orders, the settings the
-// view holds, refresh and area switching, navigation, the day-change check, the off-screen
-// picture with its height and scroll rules, selection drawing, input routing and the command
-// dispatcher. Dates are local calendar dates; sizes and points are pixels (document pixels
-// for the picture, client pixels where named so).
+// CViewCore: the state of the one main view, apart from its widget, and the rules that keep it
+// whole: the area and schedule view on show, the dates on show, the selection, the sort
+// orders, the settings the view holds, refresh and area switching, loading, the day-change
+// check, resizing and input routing. Three parts of it live in classes of their own, reached
+// through it: the navigation (CViewNavigation), the off-screen picture with its height, scroll
+// and buffer rules (CViewPicture) and the command table (CViewCommandRouter). Dates are local
+// calendar dates; sizes and points are pixels (document pixels for the picture, client pixels
+// where named so).
 #pragma once
 
 #include "settings/area.h"
-
+#include "settings/refreshscope.h"
+#include "settings/scheduleview.h"
+#include "settings/selectedkind.h"
+#include "settings/sortorder.h"
 #include "settings/viewsettings.h"
+#include "views/viewcommandrouter.h"
 #include "views/viewfonts.h"
+#include "views/viewnavigation.h"
+#include "views/viewpicture.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QPoint>
-#include <functional>
 #include <map>
 
+class IAreaData;
 class IClock;
 class IProfileStore;
 class IUi;
 class IViewArea;
-class IViewBuffer;
 class IViewHost;
-class CViewPictures;
-class CLoadingScreen;
-
-namespace ViewArea = Area; // the areas of settings/area.h
-
-namespace SchedView {
-constexpr int Month = 0;
-constexpr int Week = 1;
-constexpr int BarWeek = 2;
-constexpr int Dates = 3;
-constexpr int DayFromOther = 4; // Day reached from another view (Previous View returns)
-constexpr int Day = 5;
-} // namespace SchedView
-
-namespace SelectedKind {
-constexpr int None = -1;
-constexpr int Appointment = 0;
-constexpr int Task = 1;
-constexpr int ContactDate = 2;
-} // namespace SelectedKind
 
 struct CViewSelection
 {
+    // Week view columns.
+    static constexpr int FullWidth = 0;
+    static constexpr int LeftHalf = 1;
+    static constexpr int RightHalf = 2;
+
     int rowTop = -1; // document y of the selected row
-    int item = -1;   // index in the area's array
-    int column = -1; // Week view: 0 full width, 1 left half, 2 right half
-    int kind = -1;   // SelectedKind
+    int item = -1;   // the selected item: its store identifier in the schedule views
+    int column = -1; // Week view: FullWidth, LeftHalf or RightHalf
+    int kind = SelectedKind::None;
     bool operator==(const CViewSelection &) const = default;
 };
-
-// The failure texts of the off-screen picture.
-inline const QString kBufferCreationError = QStringLiteral("Draw Error.. Buffer Creation");
-inline const QString kBufferBmpError = QStringLiteral("Draw Error.. Buffer BMP Creation");
-inline const QString kLargeBufferBmpError = QStringLiteral("Draw Error.. Large Buffer BMP Creation");
 
 class CViewCore
 {
 public:
-    // Work that belongs to the areas' own data; each may stay empty until its area exists.
-    struct Hooks
-    {
-        // The schedule data must cover the dates now on show; reload when they do not.
-        std::function<void()> ensureScheduleData;
-        // The schedule views' follow-up after a move (Week, Bar Week, Month).
-        std::function<void()> scheduleFollowUp;
-        // A new month began while the Dates view is on show.
-        std::function<void()> reloadDatesData;
-        // TASKSORT changed from old to new: read the tasks again when Due Date is involved,
-        // and rebuild the task tree.
-        std::function<void(int oldSort, int newSort)> taskSortChanged;
-        // CTSSORT changed: re-sort the contacts and rebuild the contact tree ("Name" also
-        // resets the letter position).
-        std::function<void(int newSort)> contactSortChanged;
-        // The screen turned between low-resolution landscape and not: redo the month layout.
-        std::function<void()> monthLayoutChanged;
-        // The lists of every area are brought up to date (after the options sheet).
-        std::function<void()> listsChanged;
-        // HIDEEMPTYCAT changed: the category table is worked out again.
-        std::function<void()> categoriesChanged;
-        // SHOWNOTE switched on: the note flags of contacts and tasks and the schedule data
-        // are read again.
-        std::function<void()> noteFlagsReload;
-        // HIDEPRIVATE or HIDEEMPTYCAT changed: the task and contact trees are rebuilt.
-        std::function<void()> treesRebuild;
-        // MYDOCS changed: every side file is saved into the new folder.
-        std::function<void()> sideFilesMoved;
-        // 0x4CF in the Tasks area: toggle the completion of the task with that identifier.
-        std::function<void(int objectId)> toggleTaskCompletion;
-        // 0x401, 0x403, 0x406: a record of a store database was created, deleted or changed.
-        std::function<void(int message, int database, int objectId)> storeNotification;
-    };
-
     CViewCore(IClock &clock, IProfileStore &store, IUi &ui, IViewHost &host);
     ~CViewCore();
+    CViewCore(const CViewCore &) = delete;
+    CViewCore &operator=(const CViewCore &) = delete;
 
     // --- start-up ---
     // Today, the view settings, the schedule view, the sort orders and the fonts; the area
     // starts as stored in VIEWTYPE.
     void firstUpdate();
+    bool initialised() const { return m_initialised; }
     // The area on show before anything was loaded or drawn (the frame's start area).
     void setStartArea(int area) { m_area = area; }
-    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
-    Hooks &hooks() { return m_hooks; }
+    // The data behind the areas (not owned); none until the view's data are assembled.
+    void setAreaData(IAreaData *data) { m_data = data; }
+    IAreaData *areaData() const { return m_data; }
     // Areas that paint register here (not owned); a schedule view registers per sub-view.
     // A Day registration serves both Day views unless each registers.
     void registerArea(int area, IViewArea *painter);
     void registerScheduleView(int scheduleView, IViewArea *painter);
-    // A command of the table handled outside the areas (links, filters, journal...); it is
-    // asked before the view's own handling.
-    void setCommandHandler(int id, std::function<void()> handler);
+    IViewArea *currentPainter() const;
+    IViewArea *registeredArea(int area) const;
+
+    // --- the parts ---
+    CViewNavigation &navigation() { return m_navigation; }
+    const CViewNavigation &navigation() const { return m_navigation; }
+    CViewPicture &picture() { return m_picture; }
+    const CViewPicture &picture() const { return m_picture; }
+    CViewCommandRouter &commands() { return m_commands; }
+    const CViewCommandRouter &commands() const { return m_commands; }
 
     // --- state ---
     int area() const { return m_area; }
@@ -130,90 +94,53 @@ public:
     QDateTime today() const { return m_today; }
     const CViewSelection &selection() const { return m_selection; }
     void setSelection(const CViewSelection &s) { m_selection = s; }
-    int taskSort() const { return m_taskSort; }
-    int contactSort() const { return m_contactSort; }
+    void clearSelection() { m_selection = CViewSelection(); }
+    int taskSort() const { return m_taskSort; }     // TaskSort, kept until exit
+    int contactSort() const { return m_contactSort; } // ContactSort, kept until exit
+    void setTaskSort(int sort) { m_taskSort = sort; }
+    void setContactSort(int sort) { m_contactSort = sort; }
     bool jumpWeek() const { return m_jumpWeek; }
     void setJumpWeek(bool on) { m_jumpWeek = on; }
+    bool horzWeek() const { return m_horzWeek; }
+    bool horzBarWeek() const { return m_horzBarWeek; }
+    void setHorzWeek(bool on) { m_horzWeek = on; }
+    void setHorzBarWeek(bool on) { m_horzBarWeek = on; }
     CViewSettings &settings() { return m_settings; }
     const CViewSettings &settings() const { return m_settings; }
     const CViewFonts &fonts() const { return m_fonts; }
     QPoint lastTap() const { return m_lastTap; } // client pixels
     bool loading() const { return m_loading; }
-    bool bufferValid() const { return m_bufferValid; }
-    bool bufferSuppressed() const { return m_bufferSuppressed; }
-    void setBufferSuppressed(bool on) { m_bufferSuppressed = on; }
     bool areaChanged() const { return m_areaChanged; }
     bool landscape() const { return m_landscape; }
-    IViewArea *currentPainter() const;
-    IViewArea *registeredArea(int area) const;
 
     // --- operations other parts use ---
-    // Scope 5 all, 0 schedule, 1 tasks, 2 contacts; -1 the picture and selection only.
+    // The picture is dropped and repainted, the selection cleared; a data scope (not
+    // RefreshScope::Picture) also rebuilds the frame's area menus.
     void refresh(int scope);
-    void clearSelection() { m_selection = CViewSelection(); }
-    void updateAreaMenus();
     void switchArea(int area);
-    // Fonts again (CLEARTYPE, FONTHEIGHT) and their metrics on that surface.
+    // The schedule data must cover the dates now on show.
+    void ensureScheduleData();
+    // Fonts again (CLEARTYPE, FONTHEIGHT); they are measured on the next picture's surface.
     void createFonts();
-    void measureFonts(ICanvas &canvas);
+    void measureFontsIfChanged(ICanvas &canvas);
+
+    // --- commands (CViewCommandRouter) ---
+    void onCommand(int id) { m_commands.onCommand(id); }
+    bool isCommandEnabled(int id) const { return m_commands.isCommandEnabled(id); }
 
     // --- loading ---
-    // 0x4D6: the start area's data are in; the loading screen ends.
+    // ViewMessage::DataLoaded: the start area's data are in; the loading screen ends.
     void dataLoaded();
-    // 0x4D7: the loader finished; the data-ready state is set.
+    // ViewMessage::LoaderFinished: the loader finished; the data-ready state is set.
     void loaderFinished();
     bool dataReady() const { return m_dataReady; }
 
-    // --- private messages ---
-    // 0x4CF: the Task Tree's check box; ignored outside the Tasks area.
-    void taskCheckToggled(int objectId);
-    // 0x401 (created), 0x403 (deleted), 0x406 (changed).
-    void storeNotified(int message, int database, int objectId);
-
-    // --- commands ---
-    void onCommand(int id);
-    bool isCommandEnabled(int id) const;
-    struct SortEntry { bool enabled = false; bool checked = false; };
-    SortEntry sortEntry(int id) const;
-    // The sort value of a Sort By entry in that area; -1 when the entry has none there.
-    static int sortValue(int area, int id);
-
-    // --- navigation ---
-    void back() { move(-1); }
-    void forward() { move(+1); }
-    void thisMonth();
-    void selectMonth();
-    bool isThisMonthEnabled() const;
-    // Days that Back and Forward move the Week and Bar Week views.
-    static int weekStep(bool jumpWeek, bool fiveDayWeek);
-    // First day of the month before (or after) the month of d.
-    static QDate stepMonth(QDate d, int direction);
-
-    // --- day change (timer 1235) ---
+    // --- day change (kDayChangeTimerId) ---
     void dayChangeCheck();
 
     // --- resizing ---
     static bool isLowResLandscape(QSize screen) { return screen.height() < 320 && screen.width() > 240; }
     void resized();
-    // The client changed size: the picture is made again at the next paint (the scroll
-    // position is kept).
-    void clientResized();
-
-    // --- painting ---
-    // Picture height by area and view for that client; Dates and Day ask their painter.
-    int pictureHeight(QSize client);
-    static int monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape);
-    // No scrolling for an overflow below 7 pixels: such a picture keeps the client's height.
-    static int scrollHeight(int pictureHeight, int clientHeight);
-    static int scrollWidth(int clientWidth) { return clientWidth - 30; }
-    // Paints the client: loading screen, or the off-screen picture at that scroll position
-    // and the selection. The loading screen and the buffer come from the widget.
-    void paint(ICanvas &screen, QSize client, QPoint scroll, IViewBuffer &buffer, CLoadingScreen &loading,
-               const CViewPictures &pictures);
-    // Prepares the off-screen picture; false after a failure text was painted on screen.
-    bool prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer);
-    static void paintFailure(ICanvas &screen, QSize client, const QString &text);
-    void paintSelection(ICanvas &screen, QSize client, QPoint scroll, const CViewPictures &pictures);
 
     // --- input (client points; the scroll offset turns them into document points) ---
     void stylusDown(QPoint client, QPoint scroll, bool tapAndHold);
@@ -223,7 +150,7 @@ public:
     // true when the key was used.
     bool key(int qtKey);
 
-    // --- view menu (opened by 32783) ---
+    // --- view menu (opened by ViewCommand::ViewMenu) ---
     struct ViewMenuEntry
     {
         int id = 0;
@@ -239,56 +166,45 @@ public:
         int bottomOffset = 12; // the menu's top-left is at client left + 76, client bottom - this
     };
     ViewMenuData viewMenu() const;
-    bool horzWeek() const { return m_horzWeek; }
-    bool horzBarWeek() const { return m_horzBarWeek; }
-    void setHorzWeek(bool on) { m_horzWeek = on; }
-    void setHorzBarWeek(bool on) { m_horzBarWeek = on; }
 
     // --- exit ---
     // Writes what the view keeps until exit: TASKSORT, CTSSORT, TASKTREE, CONTACTTREE and
     // SCHEDVIEW (the Day reached from another view is stored as the Day).
     void writeExitSettings();
 
+    const IClock &clock() const { return m_clock; }
     IUi &ui() { return m_ui; }
     IProfileStore &store() { return m_store; }
     IViewHost &host() { return m_host; }
 
 private:
-    void move(int direction);
-    void setScheduleViewCommand(int view);
-    void previousView();
-    void sortCommand(int id);
-    bool routeItemCommand(int id);
-    IViewArea *itemTarget() const;
-    bool builtInCommand(int id);
-    void dropPicture();
+    bool scheduleKey(int qtKey);
 
     IClock &m_clock;
     IProfileStore &m_store;
     IUi &m_ui;
     IViewHost &m_host;
-    Hooks m_hooks;
+    IAreaData *m_data = nullptr;
     std::map<int, IViewArea *> m_areas;
     std::map<int, IViewArea *> m_scheduleViews;
-    std::map<int, std::function<void()>> m_handlers;
+    CViewNavigation m_navigation{*this};
+    CViewPicture m_picture{*this};
+    CViewCommandRouter m_commands{*this};
 
     CViewSettings m_settings;
     CViewFonts m_fonts;
-    int m_area = ViewArea::Schedule;
+    int m_area = Area::Schedule;
     int m_scheduleView = SchedView::Month;
-    int m_previousScheduleView = -1;
+    int m_previousScheduleView = SchedView::None;
     QDate m_dayDate, m_weekDate, m_monthDate;
     QDateTime m_today;
     CViewSelection m_selection;
-    int m_taskSort = 1;
-    int m_contactSort = 1;
+    int m_taskSort = TaskSort::Priority;
+    int m_contactSort = ContactSort::Company;
     bool m_jumpWeek = true;
     QPoint m_lastTap;
     bool m_loading = true;
     bool m_dataReady = false;
-    bool m_bufferValid = false;
-    bool m_scrollSet = false;
-    bool m_bufferSuppressed = false;
     bool m_areaChanged = false;
     bool m_landscape = false;
     bool m_landscapeKnown = false;
@@ -296,5 +212,4 @@ private:
     bool m_initialised = false;
     bool m_horzWeek = false;
     bool m_horzBarWeek = false;
-    int m_datesHeight = -1; // the cached Dates picture height
 };

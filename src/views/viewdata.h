@@ -1,45 +1,38 @@
-// CViewData: the store and the data the view shows, assembled for one run: the store file
-// (or a store that opens nothing when the file cannot be opened), the store access with its
-// notification routing, the category table, the appointment lists and commands, the tasks
-// area, and the Dates and Day views with their data source and actions. It registers the
-// schedule views and the view core's hooks, and installs the loader's steps. Lives on the
-// user-interface thread; only the loader steps run on the loader thread, into objects of
-// their own. Dates are local calendar dates.
+// CViewData: the data the view shows, assembled for one run over the store it is handed: the
+// store access with its notification routing, the category table, the appointment lists and
+// commands, the tasks area, and the Dates and Day views with their data source and actions.
+// It is the view core's area data and the appointment commands' host, registers the schedule
+// views, and installs the loader's steps. Lives on the user-interface thread; only the loader
+// steps run on the loader thread, into objects of their own. Dates are local calendar dates.
 #pragma once
 
+#include "pimdata/apptcommandhost.h"
 #include "pimdata/dateitemarray.h"
 #include "pimdata/pimdata.h"
+#include "views/areadata.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
 #include "views/loaderui.h"
+#include "views/pimstores.h"
 #include "views/tasks/taskarea.h"
-#include "views/viewcore.h"
 
-#include <QString>
 #include <memory>
 
-class CSqliteStore;
-class CUnopenedStore;
+class CViewCore;
 class IClock;
+class IDatesDialogs;
 class IUi;
 
-class CViewData
+class CViewData : public IAreaData, public IApptCommandHost
 {
 public:
-    // Opens the store at `storePath` (created when missing). A file that is no store or
-    // cannot be opened leaves every database unopened: the readers then show their messages.
-    CViewData(CViewCore &core, IClock &clock, IUi &ui, const QString &storePath);
-    ~CViewData();
+    CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores, IDatesDialogs &dialogs);
+    ~CViewData() override;
     CViewData(const CViewData &) = delete;
     CViewData &operator=(const CViewData &) = delete;
 
-    // The open failure of the store file; empty when it opened.
-    QString openError() const { return m_openError; }
-    // The SQLite store, null when the file could not be opened.
-    CSqliteStore *sqliteStore() const { return m_sqlite.get(); }
-
-    // Registers the Dates and Day views and the view core's hooks.
+    // Registers the Dates and Day views and this object as the view core's area data.
     void registerWith(CViewCore &core);
     // Opens the store's databases on this thread and makes the start-up loader for that area,
     // with notifications held back and its steps set (categories, appointments with force,
@@ -57,22 +50,29 @@ public:
 
     // Appointments (with the schedule's dates on show) and tasks read again.
     void reloadAppointments();
-    void reloadTasks();
+    void reloadTasks() override;
     // The view's settings copied into the appointment load and the task views.
     void takeSettings();
 
+    // IAreaData
+    void ensureScheduleData() override;
+    void reloadDatesData() override;
+    void taskSortChanged(int oldSort, int newSort) override;
+    void categoriesChanged() override;
+    void noteFlagsReload() override;
+    void treesRebuild() override;
+    void listsChanged() override;
+
+    // IApptCommandHost
+    void refresh(int scope) override;
+    void reloadCategories() override;
+
 private:
-    void openStore(const QString &path);
     void connectNotifications();
-    CViewCore::Hooks hooks();
 
     CViewCore &m_core;
     IClock &m_clock;
-    QString m_openError;
-    std::unique_ptr<CSqliteStore> m_sqlite;
-    std::unique_ptr<CUnopenedStore> m_unopened;
-    IRecordDatabaseStore *m_databases = nullptr;
-    IPimApplicationFactory *m_objectModel = nullptr;
+    IRecordDatabaseStore &m_databases;
     std::unique_ptr<CPimData> m_pim; // store access, notifications, categories, appointments
     std::unique_ptr<CLoaderUi> m_loaderUi;
     CDateItemArray m_dateItems; // birthdays and anniversaries: filled by the contacts' load

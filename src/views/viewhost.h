@@ -18,17 +18,17 @@ public:
     // The screen the low-resolution landscape test looks at (the main window's client).
     virtual QSize screenSize() const = 0;
     // The frame rebuilds its area-dependent menus, the Sort By submenu and its marks.
-    virtual void areaMenusChanged() {}
+    virtual void areaMenusChanged() = 0;
     // The view menu's entries changed (area, view on show, VIEWMENUTEXT).
-    virtual void viewMenuChanged() {}
+    virtual void viewMenuChanged() = 0;
     // The loader finished: the frame rebuilds its filter menu.
-    virtual void filterMenuChanged() {}
+    virtual void filterMenuChanged() = 0;
     // "Select Month" opened on the month shown; the chosen month's first day, or none.
-    virtual std::optional<QDate> chooseMonth(QDate shown) { Q_UNUSED(shown); return std::nullopt; }
-    virtual void openOptions() {}
-    virtual void openViewMenu() {}
-    virtual void exitRequested() {}
+    virtual std::optional<QDate> chooseMonth(QDate shown) = 0;
+    virtual void openOptions() = 0;
+    virtual void openViewMenu() = 0;
+    virtual void exitRequested() = 0;
     // BOTTOMTABS and HideTabs changed on the options sheet.
-    virtual void tabBarPlacementChanged(bool bottom) { Q_UNUSED(bottom); }
-    virtual void tabBarVisibilityChanged(bool hidden) { Q_UNUSED(hidden); }
+    virtual void tabBarPlacementChanged(bool bottom) = 0;
+    virtual void tabBarVisibilityChanged(bool hidden) = 0;
 };

@@ -1,6 +1,7 @@
 // Menu 128 rebuilt per area: view options caption, Filters and Master Tasks entries, Sort By.
+#include "settings/area.h"
 #include "app/framemenubuilder.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,15 @@ CMenuEntry firstPopup(int area, const QStringList &filters = {}, int current = -
 
 TEST(FrameMenu, EntriesPerArea)
 {
-    EXPECT_EQ(texts(firstPopup(0)),
+    EXPECT_EQ(texts(firstPopup(Area::Schedule)),
               (QStringList{"&Help", "&About Korv-Planner...", "-", "Filters", "-", "Configuration",
                            "Schedule View Options", "-", "Infrared In...", "-", "...::: &Search...",
                            "Sort By", "-", "E&xit"}));
-    EXPECT_EQ(texts(firstPopup(1)),
+    EXPECT_EQ(texts(firstPopup(Area::Tasks)),
               (QStringList{"&Help", "&About Korv-Planner...", "-", "Master Tasks", "-",
                            "Configuration", "Task View Options", "-", "Infrared In...", "-",
                            "...::: &Search...", "Sort By", "-", "E&xit"}));
-    EXPECT_EQ(firstPopup(1).children.at(3).id, MasterTasks);
+    EXPECT_EQ(firstPopup(Area::Tasks).children.at(3).id, MasterTasks);
     const struct { int area; const char *options; } others[] = {
         {2, "Contact View Options"}, {3, "Note View Options"}, {4, "Journal View Options"},
         {6, "Search View Options"}};
@@ -57,32 +58,32 @@ TEST(FrameMenu, EntriesPerArea)
 
 TEST(FrameMenu, SortByPerArea)
 {
-    for (int area : {0, 1, 2, 3, 4, 6}) {
+    for (int area : {Area::Schedule, Area::Tasks, Area::Contacts, Area::Notes, Area::Journal, Area::SearchResults}) {
         const CMenuEntry popup = firstPopup(area);
         const CMenuEntry &sort = popup.children.at(CFrameMenuBuilder::sortByPosition(area));
         ASSERT_EQ(sort.text, "Sort By") << area;
-        EXPECT_EQ(sort.enabled, area == 1 || area == 2) << area;
-        if (area == 1)
+        EXPECT_EQ(sort.enabled, area == Area::Tasks || area == Area::Contacts) << area;
+        if (area == Area::Tasks)
             EXPECT_EQ(texts(sort), (QStringList{"Category", "Completed", "Due Date", "Name",
                                                 "Priority", "Sensitivity"}));
-        else if (area == 2)
+        else if (area == Area::Contacts)
             EXPECT_EQ(texts(sort), (QStringList{"Category", "Company", "Name"}));
         else
             EXPECT_TRUE(sort.children.isEmpty()) << area;
     }
     // The radio mark sits on the order in force.
-    const CMenuEntry tasks = firstPopup(1, {}, -1, SortDueDate);
+    const CMenuEntry tasks = firstPopup(Area::Tasks, {}, -1, SortDueDate);
     const CMenuEntry &sort = tasks.children.at(11);
     for (const CMenuEntry &e : sort.children)
         EXPECT_EQ(e.checked, e.id == SortDueDate) << e.text.toStdString();
     // The search results gray the view options entry too.
-    EXPECT_FALSE(firstPopup(6).children.at(4).enabled);
-    EXPECT_TRUE(firstPopup(2).children.at(4).enabled);
+    EXPECT_FALSE(firstPopup(Area::SearchResults).children.at(4).enabled);
+    EXPECT_TRUE(firstPopup(Area::Contacts).children.at(4).enabled);
 }
 
 TEST(FrameMenu, FilterPopupWithoutFilters)
 {
-    const CMenuEntry filters = firstPopup(0).children.at(3);
+    const CMenuEntry filters = firstPopup(Area::Schedule).children.at(3);
     EXPECT_EQ(texts(filters), (QStringList{"No Filter", "-", "No Filter Available...", "-", "Manage Filters"}));
     EXPECT_EQ(filters.children.at(2).id, FilterFirst);
     EXPECT_FALSE(filters.children.at(2).enabled);
@@ -92,7 +93,7 @@ TEST(FrameMenu, FilterPopupWithoutFilters)
 
 TEST(FrameMenu, FilterPopupWithFilters)
 {
-    const CMenuEntry filters = firstPopup(0, {"Work", "Home", "Club"}, 1).children.at(3);
+    const CMenuEntry filters = firstPopup(Area::Schedule, {"Work", "Home", "Club"}, 1).children.at(3);
     EXPECT_EQ(texts(filters), (QStringList{"No Filter", "-", "Work", "Home", "Club", "-", "Manage Filters"}));
     EXPECT_EQ(filters.children.at(2).id, 34000);
     EXPECT_EQ(filters.children.at(4).id, 34002);

@@ -1,4 +1,6 @@
 // The frame's area choice (start area, VIEWTYPE) and its bar rules.
+#include "settings/scheduleview.h"
+#include "settings/area.h"
 #include "app/framemodel.h"
 #include "platform/memoryprofilestore.h"
 
@@ -11,11 +13,12 @@ const QString S = QStringLiteral("Settings");
 TEST(FrameModel, StartAreaAndViewType)
 {
     struct Row { int startArea; QVariant stored; int area; QVariant written; } rows[] = {
-        {-1, {}, 0, {}},      // empty store: Schedule, nothing written
-        {-1, 2, 2, 2},        // the stored area
-        {-1, 6, 0, 0},        // search results are never restored: 0 written back
-        {1, 3, 1, 1},         // a start area wins and is written at once
-        {4, {}, 4, 4},
+        {-1, {}, Area::Schedule, {}}, // empty store: Schedule, nothing written
+        {-1, Area::Contacts, Area::Contacts, Area::Contacts}, // the stored area
+        // search results are never restored: Schedule written back
+        {-1, Area::SearchResults, Area::Schedule, Area::Schedule},
+        {Area::Tasks, Area::Notes, Area::Tasks, Area::Tasks}, // a start area wins and is written at once
+        {Area::Journal, {}, Area::Journal, Area::Journal},
     };
     for (const auto &r : rows) {
         CMemoryProfileStore store;
@@ -40,18 +43,18 @@ TEST(FrameModel, BarsShowOnlyInTheirArea)
     model.create(-1);
     EXPECT_TRUE(model.dayBar()); // on by default
     using Bars = CFrameModel::Bars;
-    EXPECT_EQ(model.barsFor(0, 0), (Bars{false, false, false, false}));
-    EXPECT_EQ(model.barsFor(0, 5), (Bars{false, false, false, true}));
-    EXPECT_EQ(model.barsFor(0, 4), (Bars{false, false, false, true}));
-    EXPECT_EQ(model.barsFor(1, 5), (Bars{true, false, false, false}));
-    EXPECT_EQ(model.barsFor(2, 5), (Bars{false, true, true, false}));
-    EXPECT_EQ(model.barsFor(3, 5), Bars{});
-    EXPECT_EQ(model.barsFor(6, 5), Bars{});
+    EXPECT_EQ(model.barsFor(Area::Schedule, SchedView::Month), (Bars{false, false, false, false}));
+    EXPECT_EQ(model.barsFor(Area::Schedule, SchedView::Day), (Bars{false, false, false, true}));
+    EXPECT_EQ(model.barsFor(Area::Schedule, SchedView::DayFromOther), (Bars{false, false, false, true}));
+    EXPECT_EQ(model.barsFor(Area::Tasks, SchedView::Day), (Bars{true, false, false, false}));
+    EXPECT_EQ(model.barsFor(Area::Contacts, SchedView::Day), (Bars{false, true, true, false}));
+    EXPECT_EQ(model.barsFor(Area::Notes, SchedView::Day), Bars{});
+    EXPECT_EQ(model.barsFor(Area::SearchResults, SchedView::Day), Bars{});
 
     model.setDayBar(false);
     model.setLetterBar(false);
-    EXPECT_EQ(model.barsFor(0, 5), Bars{});
-    EXPECT_EQ(model.barsFor(2, 0), (Bars{false, false, true, false}));
+    EXPECT_EQ(model.barsFor(Area::Schedule, SchedView::Day), Bars{});
+    EXPECT_EQ(model.barsFor(Area::Contacts, SchedView::Month), (Bars{false, false, true, false}));
     EXPECT_EQ(store.value(S, "DAYBAR"), 0);
     EXPECT_EQ(store.value(S, "ABCBAR"), 0);
 }

@@ -1,5 +1,6 @@
 // The command line: area switches, the standard options and what is ignored.
 #include "app/korvcommandlineinfo.h"
+#include "settings/area.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST(CommandLine, HelpAndMissingValue)
     CKorvCommandLineInfo missing;
     missing.parse({"/Tasks", "--screenshot"});
     EXPECT_FALSE(missing.error().isEmpty());
-    EXPECT_EQ(missing.requestedArea(), 1);
+    EXPECT_EQ(missing.requestedArea(), Area::Tasks);
 }
 
 } // namespace

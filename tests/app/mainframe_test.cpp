@@ -9,7 +9,11 @@
 #include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "views/ui/korvpimview.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
+#include "app/pimstorefile.h"
+#include "platform/store/storepaths.h"
+#include "settings/area.h"
+#include "settings/scheduleview.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,12 +34,13 @@ protected:
     CMemoryProfileStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2024, 3, 14), QTime(9, 0))};
+    CPimStoreFile pim{StorePaths::defaultStore(), clock};
     std::unique_ptr<CMainFrame> frame;
 
     void set(const char *name, int value) { store.writeInt(S, name, value); }
     CMainFrame &make(int startArea = -1)
     {
-        frame = std::make_unique<CMainFrame>(store, ui, clock);
+        frame = std::make_unique<CMainFrame>(store, ui, clock, pim.stores());
         EXPECT_TRUE(frame->create(startArea));
         frame->resize(240, 320);
         return *frame;
@@ -59,12 +64,12 @@ protected:
 
 TEST_F(MainFrameTest, OnlyTheSelectedTabShowsItsCaption)
 {
-    set("VIEWTYPE", 2);
+    set("VIEWTYPE", Area::Contacts);
     make();
     EXPECT_EQ(frame->windowTitle(), "Korv-Planner");
     EXPECT_EQ(captions(), (QStringList{"", "", "Contacts", "", ""}));
     EXPECT_EQ(frame->commandToolBar(), 128);
-    frame->switchAreaByCommand(4);
+    frame->switchAreaByCommand(Area::Journal);
     EXPECT_EQ(captions(), (QStringList{"", "", "", "", "Journal"}));
     EXPECT_EQ(frame->commandToolBar(), 159);
 }
@@ -93,14 +98,14 @@ TEST_F(MainFrameTest, HiddenTabsAndTheToggle)
 
 TEST_F(MainFrameTest, DayBarOnlyInTheScheduleDayView)
 {
-    set("SCHEDVIEW", 5);
+    set("SCHEDVIEW", SchedView::Day);
     set("DAYBAR", 1);
     make();
     EXPECT_EQ(frame->commandToolBar(), 166);
     EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
-    frame->switchAreaByCommand(1);
+    frame->switchAreaByCommand(Area::Tasks);
     EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
-    frame->switchAreaByCommand(0);
+    frame->switchAreaByCommand(Area::Schedule);
     EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
     frame->setDayBar(false, true);
     EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
@@ -126,7 +131,7 @@ TEST_F(MainFrameTest, AreaBarsFollowTheArea)
     make(1);
     EXPECT_TRUE(frame->quickTaskBar()->isVisibleTo(frame.get()));
     EXPECT_FALSE(frame->letterBar()->isVisibleTo(frame.get()));
-    frame->switchAreaByCommand(2);
+    frame->switchAreaByCommand(Area::Contacts);
     EXPECT_FALSE(frame->quickTaskBar()->isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->letterBar()->isVisibleTo(frame.get()));
     EXPECT_TRUE(frame->typeSearchBar()->isVisibleTo(frame.get()));
@@ -138,27 +143,27 @@ TEST_F(MainFrameTest, AreaBarsFollowTheArea)
 
 TEST_F(MainFrameTest, WakeUpSwitchesAndWritesViewType)
 {
-    make(0);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 0);
+    make(Area::Schedule);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Schedule);
     store.clearLog();
-    frame->switchAreaByCommand(0); // already on show: nothing happens
+    frame->switchAreaByCommand(Area::Schedule); // already on show: nothing happens
     EXPECT_FALSE(store.writes().contains("VIEWTYPE"));
-    frame->switchAreaByCommand(2);
-    EXPECT_EQ(frame->currentArea(), 2);
-    EXPECT_EQ(frame->view()->currentArea(), 2);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 2);
+    frame->switchAreaByCommand(Area::Contacts);
+    EXPECT_EQ(frame->currentArea(), Area::Contacts);
+    EXPECT_EQ(frame->view()->currentArea(), Area::Contacts);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Contacts);
     EXPECT_EQ(frame->commandToolBarButtons(), CToolBarTable::buttons(128));
     frame->switchAreaByCommand(9); // not an area: ignored
-    EXPECT_EQ(frame->currentArea(), 2);
+    EXPECT_EQ(frame->currentArea(), Area::Contacts);
 }
 
 TEST_F(MainFrameTest, TabClickSwitchesOnceTheDataAreReady)
 {
     make();
     waitForData();
-    frame->tabBar()->tabs()->setCurrentIndex(1); // as a tap on the Tasks tab
-    EXPECT_EQ(frame->currentArea(), 1);
-    EXPECT_EQ(store.value(S, "VIEWTYPE"), 1);
+    frame->tabBar()->tabs()->setCurrentIndex(Area::Tasks); // as a tap on the Tasks tab
+    EXPECT_EQ(frame->currentArea(), Area::Tasks);
+    EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Tasks);
     EXPECT_EQ(captions(), (QStringList{"", "Tasks", "", "", ""}));
     EXPECT_EQ(frame->commandToolBar(), 136);
 }
@@ -180,7 +185,7 @@ TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
     ASSERT_TRUE(sortBy);
     EXPECT_TRUE(sortBy->isEnabled());
     EXPECT_EQ(sortBy->actions().size(), 6);
-    frame->switchAreaByCommand(3);
+    frame->switchAreaByCommand(Area::Notes);
     for (QAction *a : frame->menu()->actions())
         if (a->menu() && a->text() == "Sort By") {
             EXPECT_FALSE(a->isEnabled());

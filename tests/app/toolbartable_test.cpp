@@ -1,7 +1,9 @@
 // Tool bars by area and schedule view, the day bar by week start, tool tips.
+#include "settings/scheduleview.h"
+#include "settings/area.h"
 #include "app/appcommands.h"
 #include "app/toolbartable.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,9 @@ using namespace ViewCommand;
 TEST(ToolBarTable, CommandBarByAreaAndScheduleView)
 {
     struct Row { int area, schedView, bar; } rows[] = {
-        {0, 0, 163}, {0, 1, 141}, {0, 2, 141}, {0, 3, 128}, {0, 4, 160}, {0, 5, 166},
-        {0, 9, 163}, {0, -1, 163}, // outside 0..5 counts as Month
-        {1, 5, 136}, {2, 0, 128}, {3, 0, 161}, {4, 0, 159}, {6, 0, 164}};
+        {Area::Schedule, SchedView::Month, 163}, {Area::Schedule, SchedView::Week, 141}, {Area::Schedule, SchedView::BarWeek, 141}, {Area::Schedule, SchedView::Dates, 128}, {Area::Schedule, SchedView::DayFromOther, 160}, {Area::Schedule, SchedView::Day, 166},
+        {Area::Schedule, 9, 163}, {Area::Schedule, -1, 163}, // outside the views counts as Month
+        {Area::Tasks, SchedView::Day, 136}, {Area::Contacts, SchedView::Month, 128}, {Area::Notes, SchedView::Month, 161}, {Area::Journal, SchedView::Month, 159}, {Area::SearchResults, SchedView::Month, 164}};
     for (const Row &r : rows)
         EXPECT_EQ(CToolBarTable::commandBarFor(r.area, r.schedView), r.bar)
             << "area " << r.area << " view " << r.schedView;

@@ -4,7 +4,7 @@
 #include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "views/dates/datesareas.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
 
@@ -17,6 +17,15 @@ public:
     void repaintNow() override {}
     void setScrollRange(int, int) override {}
     QSize screenSize() const override { return QSize(240, 320); }
+    void areaMenusChanged() override {}
+    void viewMenuChanged() override {}
+    void filterMenuChanged() override {}
+    std::optional<QDate> chooseMonth(QDate) override { return std::nullopt; }
+    void openOptions() override {}
+    void openViewMenu() override {}
+    void exitRequested() override {}
+    void tabBarPlacementChanged(bool) override {}
+    void tabBarVisibilityChanged(bool) override {}
 };
 } // namespace
 
@@ -25,7 +34,7 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
     CFixedClock clock(QDateTime(QDate(2004, 1, 7), QTime(9, 0)));
     CMemoryProfileStore store;
     store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 0);
-    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CScriptedUi ui;
     CQuietViewHost viewHost;
     CViewCore core(clock, store, ui, viewHost);
@@ -36,19 +45,19 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
     areas.registerWith(core);
     EXPECT_FALSE(areas.options().skipEmpty);
 
-    core.switchArea(0);
-    core.setScheduleView(3);
+    core.switchArea(Area::Schedule);
+    core.setScheduleView(SchedView::Dates);
     EXPECT_EQ(core.currentPainter(), &areas.datesView());
-    core.setScheduleView(4);
+    core.setScheduleView(SchedView::DayFromOther);
     EXPECT_EQ(core.currentPainter(), &areas.dayView());
 
     // The Sunday button moves the core's day date; Go to Day View keeps the view to return to.
-    core.setScheduleView(3);
+    core.setScheduleView(SchedView::Dates);
     EXPECT_TRUE(areas.datesView().command(ViewCommand::DayBarSunday));
     EXPECT_EQ(core.dayDate(), QDate(2004, 1, 4));
     EXPECT_TRUE(areas.datesView().command(ViewCommand::GoToDayView));
-    EXPECT_EQ(core.scheduleView(), 4);
-    EXPECT_EQ(core.previousScheduleView(), 3);
+    EXPECT_EQ(core.scheduleView(), SchedView::DayFromOther);
+    EXPECT_EQ(core.previousScheduleView(), SchedView::Dates);
 
     // A tap selects into the core's selection, the identifier standing for the item.
     source.add(12, QDateTime(QDate(2004, 1, 4), QTime(10, 0)), 60, QStringLiteral("Brunch"));
@@ -59,6 +68,6 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
 
     // A full refresh reads the settings again.
     store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 1);
-    areas.dayView().pictureDropped(5);
+    areas.dayView().pictureDropped(RefreshScope::All);
     EXPECT_TRUE(areas.options().skipEmpty);
 }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/recordingcanvas.h"
 #include "views/dates/datesenv.h"
+#include "scopenames.h"
 #include "views/dates/dateshost.h"
 #include "views/dates/datesoptions.h"
 #include "views/dates/datessource.h"
@@ -72,10 +73,17 @@ class CFakeDatesHost : public IDatesHost
 {
 public:
     void reloadAppointments(bool force) override { calls << (force ? "reload force" : "reload"); }
-    void refresh(int scope) override { calls << QStringLiteral("refresh %1").arg(scope); }
+    void refresh(int scope) override { calls << "refresh " + scopeName(scope); }
     void scheduleViewChanged() override { calls << "bars"; }
-    void viewItem(int kind, ObjectId id) override { calls << QStringLiteral("view %1 %2").arg(kind).arg(id); }
+    void viewItem(int kind, ObjectId id) override
+    {
+        calls << QStringLiteral("view %1 %2").arg(kind == SelectedKind::Appointment ? "appointment" : "other").arg(id);
+    }
     void toggleTaskCompletion(ObjectId id) override { calls << QStringLiteral("toggle %1").arg(id); }
+    void editAppointment(ObjectId id) override { calls << QStringLiteral("edit appointment %1").arg(id); }
+    void removeAppointment(ObjectId id) override { calls << QStringLiteral("remove %1").arg(id); }
+    void beamAppointment(ObjectId id) override { calls << QStringLiteral("beam %1").arg(id); }
+    bool returnToSearchPosition() override { return false; }
     bool chooseDate(QDate *date) override
     {
         calls << "choose " + date->toString(Qt::ISODate);

@@ -217,12 +217,18 @@ TEST(DatesView, HiddenPrivateItemsAndBirthdays)
 TEST(DatesView, TasksOfTheDayThroughTheTaskPainter)
 {
     CDatesFixture f;
-    QStringList painted;
-    f.env.taskLine = [&](ICanvas &, int, const CTaskItem &task, int x, int y, bool highlighted, bool draw) {
-        if (draw)
-            painted << QStringLiteral("%1 %2,%3 %4").arg(task.subject).arg(x).arg(y).arg(highlighted);
-        return 11;
-    };
+    struct CLogLine : ITaskLinePainter
+    {
+        int paintTaskLine(ICanvas &, int, const CTaskItem &task, int x, int y, bool highlighted, bool draw) const override
+        {
+            if (draw)
+                painted << QStringLiteral("%1 %2,%3 %4").arg(task.subject).arg(x).arg(y).arg(highlighted);
+            return 11;
+        }
+        mutable QStringList painted;
+    } line;
+    QStringList &painted = line.painted;
+    f.env.taskLine = &line;
     CTaskItem dated;
     dated.oid = 9;
     dated.subject = QStringLiteral("Call");
@@ -243,9 +249,9 @@ TEST(DatesView, TasksOfTheDayThroughTheTaskPainter)
 
     // A tap on the check box column toggles; elsewhere it selects.
     view.tap(QPoint(10, 30));
-    EXPECT_EQ(f.host.calls, QStringList({"toggle 9", "refresh 1"}));
+    EXPECT_EQ(f.host.calls, QStringList({"toggle 9"}));
     view.tap(QPoint(100, 45));
-    EXPECT_EQ(f.state.selected, (CDatesSelection{10, CDatesSelection::kTask, 43}));
+    EXPECT_EQ(f.state.selected, (CDatesSelection{10, SelectedKind::Task, 43}));
 
     painted.clear();
     f.options.taskSched = true;
@@ -263,13 +269,13 @@ TEST(DatesView, TapsSelectWhatWasDrawn)
     const CanvasOp *later = f.canvas.findText(QStringLiteral("Later"));
     ASSERT_NE(later, nullptr);
     view.tap(QPoint(200, later->rect.top() + 12)); // inside the 2-pixel margin below the line
-    EXPECT_EQ(f.state.selected, (CDatesSelection{2, CDatesSelection::kAppointment, later->rect.top()}));
+    EXPECT_EQ(f.state.selected, (CDatesSelection{2, SelectedKind::Appointment, later->rect.top()}));
     EXPECT_EQ(f.state.day, kMon.addDays(2));
     EXPECT_EQ(view.selectionHeight(), 11);
 
     view.doubleTap(QPoint(50, f.canvas.findText(QStringLiteral("First"))->rect.top()));
     EXPECT_EQ(f.state.selected.id, 1);
-    EXPECT_EQ(f.host.calls, QStringList({"view 0 1"}));
+    EXPECT_EQ(f.host.calls, QStringList({"view appointment 1"}));
 
     view.tap(QPoint(50, 2)); // above every line
     EXPECT_EQ(f.state.selected.id, 1);

@@ -2,7 +2,7 @@
 #include "datesfixture.h"
 #include "views/dates/datescommands.h"
 #include "views/dates/daybar.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +34,43 @@ TEST(DayBar, SundayMovesToTheEndWithMondayStartButStillGoesBack)
     CDatesCommands commands(f.env);
     EXPECT_TRUE(commands.run(CDayBar::kSunday));
     EXPECT_EQ(f.state.day, QDate(2004, 1, 4));
-    EXPECT_EQ(f.host.calls, QStringList({"reload", "refresh 0"}));
+    EXPECT_EQ(f.host.calls, QStringList({"reload", "refresh schedule"}));
 }
 
 TEST(DatesCommands, DayViewAndBack)
 {
     CDatesFixture f;
     CDatesCommands commands(f.env);
-    f.state.view = 3;
+    f.state.view = SchedView::Dates;
     commands.run(ViewCommand::GoToDayView);
-    EXPECT_EQ(f.state.view, 4);
-    EXPECT_EQ(f.state.previousView, 3);
+    EXPECT_EQ(f.state.view, SchedView::DayFromOther);
+    EXPECT_EQ(f.state.previousView, SchedView::Dates);
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.view, 3);
-    EXPECT_EQ(f.state.previousView, -1);
+    EXPECT_EQ(f.state.view, SchedView::Dates);
+    EXPECT_EQ(f.state.previousView, SchedView::None);
     // A second Previous View has nothing to return to and leaves the view as it is.
     commands.run(ViewCommand::PreviousView);
-    EXPECT_EQ(f.state.view, 3);
-    EXPECT_EQ(f.host.calls, QStringList({"bars", "refresh 5", "bars", "reload", "refresh 0"}));
+    EXPECT_EQ(f.state.view, SchedView::Dates);
+    EXPECT_EQ(f.host.calls, QStringList({"bars", "refresh all", "bars", "reload", "refresh schedule"}));
+}
+
+TEST(DatesCommands, ItemCommandsActOnTheSelectedAppointmentOnly)
+{
+    CDatesFixture f;
+    CDatesCommands commands(f.env);
+    const struct { int command; const char *call; } table[] = {
+        {ViewCommand::View, "view appointment 7"}, {ViewCommand::Edit, "edit appointment 7"},
+        {ViewCommand::Remove, "remove 7"}, {ViewCommand::Beam, "beam 7"}};
+    for (const auto &c : table) {
+        f.host.calls.clear();
+        f.state.selected = {7, SelectedKind::Appointment, 10};
+        commands.run(c.command);
+        EXPECT_EQ(f.host.calls, QStringList{c.call}) << c.command;
+        f.host.calls.clear();
+        f.state.selected = {7, SelectedKind::Task, 10}; // a task's commands belong to the tasks
+        commands.run(c.command);
+        EXPECT_TRUE(f.host.calls.isEmpty()) << c.command;
+    }
 }
 
 TEST(DatesCommands, TopDates)
@@ -69,7 +88,7 @@ TEST(DatesCommands, TopDates)
     f.host.chosen = QDate(2004, 3, 3);
     commands.run(ViewCommand::SetTopDate);
     EXPECT_EQ(f.state.week, QDate(2004, 3, 3));
-    EXPECT_EQ(f.host.calls, QStringList({"choose 2004-01-05", "choose 2004-01-05", "reload", "refresh 0"}));
+    EXPECT_EQ(f.host.calls, QStringList({"choose 2004-01-05", "choose 2004-01-05", "reload", "refresh schedule"}));
 }
 
 TEST(DatesCommands, AddAppointment)
@@ -87,9 +106,9 @@ TEST(DatesCommands, AddAppointment)
 
     f.host.calls.clear();
     f.options.quickApptEntry = false;
-    f.state.view = 3;
+    f.state.view = SchedView::Dates;
     commands.run(ViewCommand::Add);
-    f.state.view = 5;
+    f.state.view = SchedView::Day;
     commands.run(ViewCommand::Add);
     EXPECT_EQ(f.host.calls, QStringList({"editor -", "editor 2004-01-09"}));
 }

@@ -41,15 +41,20 @@ void fillAgenda(CDatesFixture &f)
     task.hasDueDate = 1;
     task.dueDate = QDateTime(d.addDays(2), QTime(0, 0), Qt::UTC);
     f.source.taskList = {task};
-    f.env.taskLine = [](ICanvas &c, int, const CTaskItem &t, int x, int y, bool, bool draw) {
-        c.selectFont(FontSpec{QStringLiteral("Tahoma"), 11, 700});
-        if (draw) {
-            c.frameRect(QRect(x, y + 2, 8, 8), 0);
-            c.setTextColour(0);
-            c.drawText(QPoint(x + 14, y), t.subject);
+    static const struct CBoxLine : ITaskLinePainter
+    {
+        int paintTaskLine(ICanvas &c, int, const CTaskItem &t, int x, int y, bool, bool draw) const override
+        {
+            c.selectFont(FontSpec{QStringLiteral("Tahoma"), 11, 700});
+            if (draw) {
+                c.frameRect(QRect(x, y + 2, 8, 8), 0);
+                c.setTextColour(0);
+                c.drawText(QPoint(x + 14, y), t.subject);
+            }
+            return c.textExtent(QStringLiteral("XXX")).height();
         }
-        return c.textExtent(QStringLiteral("XXX")).height();
-    };
+    } boxLine{};
+    f.env.taskLine = &boxLine;
 }
 
 QImage paintArea(CDatesAreaBase &area, CDatesFixture &f, QSize client)

@@ -1,6 +1,7 @@
 // The view started on a store file: the loader's data reach the Dates view's picture, the Task
 // List is filled, and an appointment another connection adds shows up after the store's
 // notification, without a restart.
+#include "app/pimstorefile.h"
 #include "pimdata/apptstore.h"
 #include "platform/clock.h"
 #include "platform/memoryprofilestore.h"
@@ -13,7 +14,7 @@
 #include "views/tasks/ui/pimlistctrl.h"
 #include "views/tasks/ui/taskviews.h"
 #include "views/ui/korvpimview.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/viewdata.h"
 
@@ -107,15 +108,15 @@ struct ViewOnStore
 
 TEST(ViewOnStore, StartInScheduleLoadsDatesAndTasksAndFollowsOtherWriters)
 {
-    ViewOnStore s(3);
-    CKorvPIMView view(s.profile, s.clock, s.ui);
-    view.setStorePath(s.path);
+    ViewOnStore s(SchedView::Dates);
+    CPimStoreFile pim(s.path, s.clock);
+    CKorvPIMView view(s.profile, s.clock, s.ui, pim.stores());
     view.resize(240, 320);
-    view.switchArea(ViewArea::Schedule);
+    view.switchArea(Area::Schedule);
     view.show();
     ASSERT_TRUE(view.waitForDataReady());
     ASSERT_NE(view.data(), nullptr);
-    EXPECT_TRUE(view.data()->openError().isEmpty());
+    EXPECT_TRUE(pim.openError().isEmpty());
     EXPECT_TRUE(s.ui.shown().isEmpty()) << "no failure messages";
 
     const QStringList before = datesTexts(view);
@@ -133,16 +134,16 @@ TEST(ViewOnStore, StartInScheduleLoadsDatesAndTasksAndFollowsOtherWriters)
 
 TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
 {
-    ViewOnStore s(5);
-    CKorvPIMView view(s.profile, s.clock, s.ui);
-    view.setStorePath(s.path);
+    ViewOnStore s(SchedView::Day);
+    CPimStoreFile pim(s.path, s.clock);
+    CKorvPIMView view(s.profile, s.clock, s.ui, pim.stores());
     view.resize(240, 320);
-    view.switchArea(ViewArea::Tasks);
+    view.switchArea(Area::Tasks);
     view.show();
     ASSERT_TRUE(view.waitForDataReady());
     ASSERT_NE(view.taskViews(), nullptr);
     EXPECT_TRUE(view.taskViews()->isVisible());
-    EXPECT_TRUE(view.core().bufferSuppressed()) << "the list covers the view";
+    EXPECT_TRUE(view.core().picture().suppressed()) << "the list covers the view";
     EXPECT_GT(view.data()->tasks().list().rowCount(), 1) << "headers and the task";
 
     // A tap on the task's check box completes it in the store, seen by another connection.
@@ -161,9 +162,9 @@ TEST(ViewOnStore, TasksAreaShowsTheListOverTheView)
     EXPECT_EQ(tasks.settings().taskSort, TaskSort::Name);
     EXPECT_LT(tasks.list().rowCount(), rowsByPriority) << "no priority headers by name";
 
-    view.switchArea(ViewArea::Schedule);
+    view.switchArea(Area::Schedule);
     EXPECT_FALSE(view.taskViews()->isVisible());
-    EXPECT_FALSE(view.core().bufferSuppressed());
+    EXPECT_FALSE(view.core().picture().suppressed());
     EXPECT_TRUE(containsPart(datesTexts(view), "Dentist check-up")) << "Day view of today";
 }
 
@@ -178,14 +179,14 @@ TEST(ViewOnStore, UnopenableStoreReportsAndShowsNothing)
     }
     CFixedClock clock{QDateTime(kToday, QTime(8, 0))};
     CMemoryProfileStore profile;
-    CSettingsAccess::writeInt(profile, SettingId::SchedView, 3);
+    CSettingsAccess::writeInt(profile, SettingId::SchedView, SchedView::Dates);
     CScriptedUi ui;
-    CKorvPIMView view(profile, clock, ui);
-    view.setStorePath(path);
+    CPimStoreFile pim(path, clock);
+    CKorvPIMView view(profile, clock, ui, pim.stores());
     view.resize(240, 320);
     view.show();
     ASSERT_TRUE(view.waitForDataReady());
-    EXPECT_FALSE(view.data()->openError().isEmpty());
+    EXPECT_FALSE(pim.openError().isEmpty());
     QCoreApplication::processEvents(); // messages of the loader thread
     QStringList texts;
     for (const auto &shown : ui.shown())

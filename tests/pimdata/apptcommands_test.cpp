@@ -1,14 +1,25 @@
 // Appointment commands: delete with its question, infrared, beam, and the store's editor.
 #include "fakestore.h"
+#include "scopenames.h"
 
 #include "pimdata/apptcommands.h"
 #include "pimdata/pimnotifications.h"
 #include "platform/clock.h"
+#include "settings/area.h"
 #include "sidefiles/categorytable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+class CLogHost : public IApptCommandHost
+{
+public:
+    void refresh(int scope) override { log << "refresh " + scopeName(scope); }
+    void reloadTasks() override { log << "tasks"; }
+    void reloadCategories() override { log << "categories"; }
+    QStringList log;
+};
 
 class ApptCommandsTest : public ::testing::Test
 {
@@ -23,14 +34,6 @@ protected:
         a.start = QDateTime(QDate(2026, 3, 4), QTime(10, 0));
         fs.appts = {a};
         store.reloadAppointments(true);
-        commands.journalRemoved = [this](ObjectId id, int kind) { log << QStringLiteral("journal removed %1/%2").arg(id).arg(kind); };
-        commands.journalEdited = [this](ObjectId id, int kind) { log << QStringLiteral("journal edited %1/%2").arg(id).arg(kind); };
-        commands.reloadCategories = [this] { log << "categories"; };
-        commands.refresh = [this](int scope) { log << QStringLiteral("refresh %1").arg(scope); };
-        commands.reloadTasks = [this] { log << "tasks"; };
-        commands.reloadContacts = [this] { log << "contacts"; };
-        commands.beamTask = [this](ObjectId id) { log << QStringLiteral("beam task %1").arg(id); return true; };
-        commands.beamContact = [this](ObjectId id) { log << QStringLiteral("beam contact %1").arg(id); return true; };
     }
 
     FakeStore fs;
@@ -39,44 +42,43 @@ protected:
     CCategoryTable categories;
     CFixedClock clock{QDateTime(QDate(2026, 3, 12), QTime(8, 0))};
     CApptStore store{access, categories, clock};
-    CApptCommands commands{access, store};
-    QStringList log;
+    CLogHost host;
+    QStringList &log = host.log;
+    CApptCommands commands{access, store, host};
 };
 
 TEST_F(ApptCommandsTest, DeleteAsksWithTheSubject)
 {
-    access.setSelection(7, SelKind::Appointment);
-    EXPECT_FALSE(commands.deleteSelected()); // answered No
+    EXPECT_FALSE(commands.deleteAppointment(7)); // answered No
     EXPECT_EQ(ui.questions(), QStringList({"Are you sure you would like to delete 'Dentist'?"}));
     EXPECT_EQ(fs.appts.size(), 1);
 
     ui.queueAnswer(true);
-    EXPECT_TRUE(commands.deleteSelected());
+    EXPECT_TRUE(commands.deleteAppointment(7));
     EXPECT_TRUE(fs.appts.isEmpty());
     EXPECT_TRUE(store.current().isEmpty());
     EXPECT_TRUE(access.suppressSet()); // the store's echo will be ignored
-    EXPECT_EQ(log, QStringList({"journal removed 7/0", "refresh 0"}));
+    EXPECT_EQ(log, QStringList({"refresh schedule"}));
 }
 
 TEST_F(ApptCommandsTest, DeleteNeedsAnAppointmentAndLeavesNoStaleSuppress)
 {
-    access.setSelection(7, SelKind::Task);
-    EXPECT_FALSE(commands.deleteSelected());
-    access.setSelection(-1, SelKind::Appointment);
-    EXPECT_FALSE(commands.deleteSelected());
+    EXPECT_FALSE(commands.deleteAppointment(kNoObject));
     EXPECT_TRUE(ui.questions().isEmpty());
 
     // Gone in the meantime: nothing deleted, and no flag left to swallow a real notification.
-    access.setSelection(8, SelKind::Appointment);
     ui.queueAnswer(true);
-    EXPECT_FALSE(commands.deleteSelected());
+    EXPECT_FALSE(commands.deleteAppointment(8));
     EXPECT_FALSE(access.suppressSet());
+    EXPECT_EQ(ui.messages(), QStringList{kAppointmentNotDeleted}) << "the failure is reported";
 }
 
 TEST_F(ApptCommandsTest, InfraredInReloadsTheCurrentArea)
 {
     struct Case { int area; QStringList expected; };
-    const Case cases[] = {{0, {"refresh 0"}}, {1, {"tasks", "refresh 1"}}, {2, {"contacts", "refresh 2"}}};
+    const Case cases[] = {{Area::Schedule, {"refresh schedule"}},
+                          {Area::Tasks, {"tasks", "refresh tasks"}},
+                          {Area::Contacts, {"refresh contacts"}}};
     for (const Case &c : cases) {
         log.clear();
         commands.infraredIn(c.area);
@@ -85,20 +87,14 @@ TEST_F(ApptCommandsTest, InfraredInReloadsTheCurrentArea)
     EXPECT_EQ(fs.receives, 3);
 }
 
-TEST_F(ApptCommandsTest, BeamBySelectionAndArea)
+TEST_F(ApptCommandsTest, BeamsAnAppointmentOfTheScheduleOnly)
 {
-    access.setSelection(7, SelKind::Appointment);
-    EXPECT_TRUE(commands.beamSelected(0));
+    EXPECT_TRUE(commands.beamAppointment(7, Area::Schedule));
     EXPECT_EQ(fs.beamed, QList<ObjectId>({7}));
     EXPECT_EQ(fs.sends, 1);
 
-    access.setSelection(3, SelKind::Task);
-    EXPECT_TRUE(commands.beamSelected(0));
-    EXPECT_TRUE(commands.beamSelected(2)); // the contacts area beams its contact
-    EXPECT_EQ(log, QStringList({"beam task 3", "beam contact 3"}));
-
-    access.setSelection(-1, SelKind::None);
-    EXPECT_FALSE(commands.beamSelected(0));
+    EXPECT_FALSE(commands.beamAppointment(7, Area::Contacts)); // other areas beam their own items
+    EXPECT_FALSE(commands.beamAppointment(kNoObject, Area::Schedule));
     EXPECT_EQ(fs.sends, 1);
 }
 
@@ -129,12 +125,11 @@ TEST_F(ApptCommandsTest, AddKeepsOnlyItemsWithASubject)
 TEST_F(ApptCommandsTest, EditAndViewOpenTheEditor)
 {
     EXPECT_TRUE(commands.editAppointment(7));
-    EXPECT_FALSE(commands.viewSelected()); // no appointment selected
-    access.setSelection(7, SelKind::Appointment);
-    EXPECT_TRUE(commands.viewSelected());
+    EXPECT_FALSE(commands.viewAppointment(kNoObject));
+    EXPECT_TRUE(commands.viewAppointment(7));
     EXPECT_EQ(fs.displayed, QList<ObjectId>({7, 7}));
     EXPECT_EQ(fs.displayedOnEditPage, QList<bool>({true, false}));
-    EXPECT_EQ(log, QStringList({"journal edited 7/0", "categories", "journal edited 7/0", "categories"}));
+    EXPECT_EQ(log, QStringList({"categories", "categories"}));
     EXPECT_FALSE(commands.editAppointment(99));
 }
 

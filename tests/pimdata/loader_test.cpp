@@ -6,6 +6,7 @@
 #include "pimdata/loadsteps.h"
 #include "pimdata/pimnotifications.h"
 #include "platform/clock.h"
+#include "settings/area.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,11 +22,11 @@ TEST(Loader, StepOrderByFirstArea)
     const QList<LS> sideFiles{LS::Categories, LS::Links, LS::CustomIcons, LS::Filters, LS::ContactPhotos};
     struct Case { int area; QList<LS> first; QList<LS> rest; };
     const Case cases[] = {
-        {0, sideFiles + QList<LS>{LS::Appointments, LS::Tasks, LS::Contacts}, {LS::MasterTasks, LS::Journal}},
-        {1, sideFiles + QList<LS>{LS::Tasks, LS::MasterTasks}, {LS::Appointments, LS::Contacts, LS::Journal}},
-        {2, sideFiles + QList<LS>{LS::Contacts}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Journal}},
-        {3, sideFiles + QList<LS>{LS::Notes}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Contacts, LS::Journal}},
-        {4, sideFiles + QList<LS>{LS::Journal}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Contacts}},
+        {Area::Schedule, sideFiles + QList<LS>{LS::Appointments, LS::Tasks, LS::Contacts}, {LS::MasterTasks, LS::Journal}},
+        {Area::Tasks, sideFiles + QList<LS>{LS::Tasks, LS::MasterTasks}, {LS::Appointments, LS::Contacts, LS::Journal}},
+        {Area::Contacts, sideFiles + QList<LS>{LS::Contacts}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Journal}},
+        {Area::Notes, sideFiles + QList<LS>{LS::Notes}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Contacts, LS::Journal}},
+        {Area::Journal, sideFiles + QList<LS>{LS::Journal}, {LS::Appointments, LS::Tasks, LS::MasterTasks, LS::Contacts}},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CLoadDBsThread::firstPart(c.area), c.first) << c.area;
@@ -39,7 +40,7 @@ TEST(Loader, HandsOverOnTheUiThreadInOrder)
     QStringList events; // written only on the user-interface thread
     std::mutex ranMutex;
     QList<LS> ran;
-    CLoadDBsThread loader(1);
+    CLoadDBsThread loader(Area::Tasks);
     for (LS kind : {LS::Categories, LS::Tasks, LS::MasterTasks, LS::Appointments, LS::Journal}) {
         loader.setStep(kind, [&, kind](CLoadContext &) -> CLoadDBsThread::HandOver {
             std::lock_guard lock(ranMutex);
@@ -49,8 +50,8 @@ TEST(Loader, HandsOverOnTheUiThreadInOrder)
             };
         });
     }
-    QObject::connect(&loader, &CLoadDBsThread::areaDataLoaded, [&] { events << "0x4D6"; });
-    QObject::connect(&loader, &CLoadDBsThread::allDataLoaded, [&] { events << "0x4D7"; });
+    QObject::connect(&loader, &CLoadDBsThread::areaDataLoaded, [&] { events << "data loaded"; });
+    QObject::connect(&loader, &CLoadDBsThread::allDataLoaded, [&] { events << "loader finished"; });
     loader.begin();
     QElapsedTimer t;
     t.start();
@@ -58,12 +59,12 @@ TEST(Loader, HandsOverOnTheUiThreadInOrder)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(loader.dataReady());
     EXPECT_EQ(ran, QList<LS>({LS::Categories, LS::Tasks, LS::MasterTasks, LS::Appointments, LS::Journal}));
-    EXPECT_EQ(events, QStringList({"take 0", "take 6", "take 7", "0x4D6", "take 5", "take 10", "0x4D7"}));
+    EXPECT_EQ(events, QStringList({"take 0", "take 6", "take 7", "data loaded", "take 5", "take 10", "loader finished"}));
 }
 
 TEST(Loader, WaitForDataReadyHandsOverWithoutTheEventLoop)
 {
-    CLoadDBsThread loader(2);
+    CLoadDBsThread loader(Area::Contacts);
     int taken = 0;
     loader.setStep(LS::Contacts, [&](CLoadContext &) -> CLoadDBsThread::HandOver { return [&] { ++taken; }; });
     int signals4D7 = 0;
@@ -103,7 +104,7 @@ TEST(Loader, LoadsCategoriesAndAppointmentsIntoTheView)
         fs.appts.append(a);
     }
 
-    CLoadDBsThread loader(0);
+    CLoadDBsThread loader(Area::Schedule);
     loader.setStep(LS::Categories, CLoadSteps::categories(access, viewCategories));
     loader.setStep(LS::Appointments, CLoadSteps::appointments(access, clock, view));
     loader.holdNotifications(&notifications);

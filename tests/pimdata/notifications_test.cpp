@@ -1,7 +1,9 @@
 // Store change notifications: suppress flag, per-database reloads and merging of storms.
 #include "fakestore.h"
+#include "scopenames.h"
 
 #include "pimdata/pimnotifications.h"
+#include "settings/area.h"
 #include "pimdata/pimstoreaccess.h"
 #include "platform/store/pimprops.h"
 
@@ -22,14 +24,14 @@ protected:
         QObject::connect(&n, &CPimNotifications::reloadTasks, [this] { log << "tasks"; });
         QObject::connect(&n, &CPimNotifications::reloadContacts, [this] { log << "contacts"; });
         QObject::connect(&n, &CPimNotifications::reloadCategories, [this] { log << "categories"; });
-        QObject::connect(&n, &CPimNotifications::refresh, [this](int scope) { log << QStringLiteral("refresh %1").arg(scope); });
+        QObject::connect(&n, &CPimNotifications::refresh, [this](int scope) { log << "refresh " + scopeName(scope); });
     }
     void settle() { QCoreApplication::processEvents(); }
 
     FakeStore fs;
     CScriptedUi ui;
     CPimStoreAccess access{fs, fs, ui};
-    int area = 0;
+    int area = Area::Schedule;
     CPimNotifications n{access, [this] { return area; }};
     QStringList log;
 };
@@ -38,14 +40,14 @@ TEST_F(NotificationsTest, EachDatabaseReloadsItsData)
 {
     struct Case { int message; std::uint32_t db; int area; QStringList expected; bool waitCursor; };
     const Case cases[] = {
-        {StoreNotify::RecordCreated, StoreDbId::Appointments, 0, {"appointments", "refresh 0"}, true},
-        {StoreNotify::RecordDeleted, StoreDbId::Tasks, 0, {"tasks", "refresh 1"}, false},
-        {StoreNotify::RecordChanged, StoreDbId::Contacts, 0, {"contacts", "refresh 2"}, false},
-        {StoreNotify::RecordCreated, StoreDbId::Categories, 0, {"categories", "refresh 5"}, true},
-        {StoreNotify::RecordChanged, StoreDbId::Categories, 0, {"contacts", "tasks", "appointments", "categories", "refresh 5"}, false},
-        {StoreNotify::RecordChanged, StoreDbId::Categories, 1, {"tasks", "categories", "refresh 5"}, false},
-        {StoreNotify::RecordChanged, StoreDbId::Categories, 2, {"contacts", "categories", "refresh 5"}, false},
-        {StoreNotify::RecordChanged, 0x12345, 0, {}, false},
+        {StoreNotify::RecordCreated, StoreDbId::Appointments, Area::Schedule, {"appointments", "refresh schedule"}, true},
+        {StoreNotify::RecordDeleted, StoreDbId::Tasks, Area::Schedule, {"tasks", "refresh tasks"}, false},
+        {StoreNotify::RecordChanged, StoreDbId::Contacts, Area::Schedule, {"contacts", "refresh contacts"}, false},
+        {StoreNotify::RecordCreated, StoreDbId::Categories, Area::Schedule, {"categories", "refresh all"}, true},
+        {StoreNotify::RecordChanged, StoreDbId::Categories, Area::Schedule, {"contacts", "tasks", "appointments", "categories", "refresh all"}, false},
+        {StoreNotify::RecordChanged, StoreDbId::Categories, Area::Tasks, {"tasks", "categories", "refresh all"}, false},
+        {StoreNotify::RecordChanged, StoreDbId::Categories, Area::Contacts, {"contacts", "categories", "refresh all"}, false},
+        {StoreNotify::RecordChanged, 0x12345, Area::Schedule, {}, false},
     };
     for (const Case &c : cases) {
         log.clear();
@@ -69,7 +71,7 @@ TEST_F(NotificationsTest, SuppressFlagSwallowsOneNotification)
     EXPECT_FALSE(access.suppressSet());
     fs.notify(StoreNotify::RecordDeleted, StoreDbId::Appointments);
     settle();
-    EXPECT_EQ(log, QStringList({"appointments", "refresh 0"}));
+    EXPECT_EQ(log, QStringList({"appointments", "refresh schedule"}));
 }
 
 TEST_F(NotificationsTest, StormBecomesOneReload)
@@ -79,7 +81,7 @@ TEST_F(NotificationsTest, StormBecomesOneReload)
     fs.notify(StoreNotify::RecordCreated, StoreDbId::Tasks);
     EXPECT_TRUE(log.isEmpty()); // nothing happens inside the storm
     settle();
-    EXPECT_EQ(log, QStringList({"appointments", "tasks", "refresh 0", "refresh 1"}));
+    EXPECT_EQ(log, QStringList({"appointments", "tasks", "refresh schedule", "refresh tasks"}));
 }
 
 TEST_F(NotificationsTest, HeldNotificationsWaitForRelease)
@@ -91,7 +93,7 @@ TEST_F(NotificationsTest, HeldNotificationsWaitForRelease)
     EXPECT_EQ(n.pendingCount(), 1);
     n.setHeld(false);
     settle();
-    EXPECT_EQ(log, QStringList({"contacts", "refresh 2"}));
+    EXPECT_EQ(log, QStringList({"contacts", "refresh contacts"}));
 }
 
 } // namespace

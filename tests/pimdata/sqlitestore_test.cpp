@@ -9,6 +9,7 @@
 #include "platform/scriptedui.h"
 #include "platform/sqlite/sqlitestore.h"
 #include "platform/store/pimprops.h"
+#include "settings/area.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -114,13 +115,19 @@ TEST_F(SqliteStoreTest, BothRoadsGiveTheSameItems)
 
 TEST_F(SqliteStoreTest, LoaderThenChangeFromAnotherConnection)
 {
-    CPimData data(*store, *store, ui, clock, [] { return 0; });
+    struct CNoHost : IApptCommandHost
+    {
+        void refresh(int) override {}
+        void reloadTasks() override {}
+        void reloadCategories() override {}
+    } host;
+    CPimData data(*store, *store, ui, clock, [] { return Area::Schedule; }, host);
     const CApptStore &appts = data.appointments();
     data.appointments().options().monthDate = QDate(2026, 3, 12);
     int scheduleRefreshes = 0;
-    QObject::connect(&data.notifications(), &CPimNotifications::refresh, [&](int scope) { scheduleRefreshes += scope == 0; });
+    QObject::connect(&data.notifications(), &CPimNotifications::refresh, [&](int scope) { scheduleRefreshes += scope == RefreshScope::Schedule; });
 
-    std::unique_ptr<CLoadDBsThread> loader = data.makeLoader(0);
+    std::unique_ptr<CLoadDBsThread> loader = data.makeLoader(Area::Schedule);
     loader->begin();
     bool ready = false;
     for (int i = 0; i < 50 && !ready; ++i)

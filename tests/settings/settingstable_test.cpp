@@ -1,4 +1,6 @@
 // The settings table, the view settings load order and the VIEWTYPE / SCHEDVIEW rules.
+#include "settings/scheduleview.h"
+#include "settings/area.h"
 #include "platform/memoryprofilestore.h"
 #include "settings/areasettings.h"
 #include "settings/settingsaccess.h"
@@ -40,7 +42,7 @@ TEST(ViewSettings, EmptyStoreGivesDefaultsReadInOrder)
 {
     CMemoryProfileStore store;
     const CViewSettings s = CViewSettings::load(store);
-    EXPECT_EQ(s.viewType, 0);
+    EXPECT_EQ(s.viewType, Area::Schedule);
     EXPECT_TRUE(s.thinBar && s.gradient && s.horzGradient);
     EXPECT_EQ(s.titlePrimary, kRgb(75, 0, 130));
     EXPECT_EQ(s.titleSecond, kRgb(0, 255, 0));
@@ -68,20 +70,21 @@ TEST(ViewSettings, StoredValuesUsedAsTheyStand)
     store.writeInt(kSettingsSection, "THINBAR", 7);       // any non-zero is on
     store.writeInt(kSettingsSection, "HideTabs", 1);
     store.writeInt(kSettingsSection, "TITLEPRIMARY", 0x00123456);
-    store.writeInt(kSettingsSection, "VIEWTYPE", 6);
+    store.writeInt(kSettingsSection, "VIEWTYPE", Area::SearchResults);
     const CViewSettings s = CViewSettings::load(store);
     EXPECT_EQ(s.curFilter, 2);
     EXPECT_EQ(s.fontHeight, 40);
     EXPECT_TRUE(s.thinBar);
     EXPECT_TRUE(s.hideTabs);
     EXPECT_EQ(s.titlePrimary, 0x00123456u);
-    EXPECT_EQ(s.viewType, 0);
+    EXPECT_EQ(s.viewType, Area::Schedule);
 }
 
 TEST(AreaSettings, OutOfRangeValuesReadAsZeroAndRewritten)
 {
     struct Case { int stored; int expected; bool rewritten; };
-    const Case viewTypes[] = {{1, 1, false}, {4, 4, false}, {6, 0, true}, {5, 0, true}, {-1, 0, true}};
+    const Case viewTypes[] = {{Area::Tasks, Area::Tasks, false}, {Area::Journal, Area::Journal, false},
+                              {Area::SearchResults, Area::Schedule, true}, {5, Area::Schedule, true}, {-1, Area::Schedule, true}};
     for (const Case &c : viewTypes) {
         CMemoryProfileStore store;
         store.writeInt(kSettingsSection, "VIEWTYPE", c.stored);
@@ -90,7 +93,9 @@ TEST(AreaSettings, OutOfRangeValuesReadAsZeroAndRewritten)
         EXPECT_EQ(store.writes().contains("VIEWTYPE"), c.rewritten) << c.stored;
         EXPECT_EQ(store.readInt(kSettingsSection, "VIEWTYPE", 99), c.expected) << c.stored;
     }
-    const Case schedViews[] = {{0, 0, false}, {4, 4, false}, {5, 5, false}, {9, 0, true}, {-3, 0, true}};
+    const Case schedViews[] = {{SchedView::Month, SchedView::Month, false},
+                               {SchedView::DayFromOther, SchedView::DayFromOther, false},
+                               {SchedView::Day, SchedView::Day, false}, {9, SchedView::Month, true}, {-3, SchedView::Month, true}};
     for (const Case &c : schedViews) {
         CMemoryProfileStore store;
         store.writeInt(kSettingsSection, "SCHEDVIEW", c.stored);
@@ -104,10 +109,10 @@ TEST(AreaSettings, OutOfRangeValuesReadAsZeroAndRewritten)
 TEST(AreaSettings, DayReachedFromAnotherViewStoredAsDay)
 {
     CMemoryProfileStore store;
-    EXPECT_TRUE(CAreaSettings::writeSchedView(store, 4));
-    EXPECT_EQ(store.readInt(kSettingsSection, "SCHEDVIEW", -1), 5);
-    EXPECT_TRUE(CAreaSettings::writeSchedView(store, 2));
-    EXPECT_EQ(store.readInt(kSettingsSection, "SCHEDVIEW", -1), 2);
+    EXPECT_TRUE(CAreaSettings::writeSchedView(store, SchedView::DayFromOther));
+    EXPECT_EQ(store.readInt(kSettingsSection, "SCHEDVIEW", -1), SchedView::Day);
+    EXPECT_TRUE(CAreaSettings::writeSchedView(store, SchedView::BarWeek));
+    EXPECT_EQ(store.readInt(kSettingsSection, "SCHEDVIEW", -1), SchedView::BarWeek);
 }
 
 TEST(SettingsAccess, WriteFailureReportedAndUnreadableValueGivesDefault)

@@ -2,34 +2,37 @@
 #include "fakestore.h"
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-struct Area
+struct AreaFixture
 {
-    FakeTaskStore store;
+    FakeStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
-    CMemoryProfileStore profile;
+    CKeepCategories keepCategories;
     CCategoryTable categories = threeCategories();
     CPimStoreAccess access{store, store, ui};
-    CTaskArea area{access, store, clock, profile, categories};
-    int rebuilds = 0;
-    QList<ObjectId> redrawn;
-    QList<std::pair<int, ObjectId>> journal;
-
-    Area()
+    CTaskArea area{access, store, clock, keepCategories, categories};
+    struct CDisplay : ITaskDisplay
     {
-        area.display().rebuilt = [this] { ++rebuilds; };
-        area.display().redrawTask = [this](ObjectId id) { redrawn << id; };
-        area.display().journal = [this](int kind, ObjectId id) { journal.append({kind, id}); };
-    }
+        void rebuilt() override { ++rebuilds; }
+        void refresh() override {}
+        void redrawTask(ObjectId id) override { redrawn << id; }
+        void removeTreeNode() override {}
+        void setRedraw(bool) override {}
+        int rebuilds = 0;
+        QList<ObjectId> redrawn;
+    } display;
+    int &rebuilds = display.rebuilds;
+    QList<ObjectId> &redrawn = display.redrawn;
+
+    AreaFixture() { area.setDisplay(&display); }
     ObjectId add(const char *subject, int storedPriority = 2)
     {
         FakeTask t;
@@ -48,7 +51,7 @@ struct Area
 
 TEST(TaskCommands, QuickEntry)
 {
-    Area a;
+    AreaFixture a;
     a.show();
     EXPECT_FALSE(a.area.commands().quickEntry(QString(), 2));
     EXPECT_TRUE(a.store.tasks.isEmpty()) << "an empty subject creates nothing";
@@ -61,7 +64,6 @@ TEST(TaskCommands, QuickEntry)
     EXPECT_EQ(t.priority, 1) << "stored as high";
     EXPECT_FALSE(t.due.isValid()) << "undated";
     EXPECT_EQ(a.area.taskArray().size(), 1) << "reloaded";
-    EXPECT_EQ(a.journal.last(), std::make_pair(0, a.store.tasks.firstKey()));
     EXPECT_EQ(a.store.logOns, a.store.logOffs);
 
     a.store.failLogOn = true;
@@ -74,7 +76,7 @@ TEST(TaskCommands, MasterListDates)
     EXPECT_EQ(CTaskCommands::offsetDays(11), 30);
     EXPECT_EQ(CTaskCommands::offsetDays(12), -1);
 
-    Area a;
+    AreaFixture a;
     a.area.commands().createFromMasterList({{"Prepare", CTaskItem::Normal, 9}, {"Go", CTaskItem::Low, 0}},
                                            QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
     ASSERT_EQ(a.store.tasks.size(), 2);
@@ -82,7 +84,7 @@ TEST(TaskCommands, MasterListDates)
     EXPECT_EQ(a.store.tasks.last().due, QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
     EXPECT_EQ(a.store.tasks.last().priority, 3);
 
-    Area b;
+    AreaFixture b;
     b.area.commands().createFromMasterList({{"A", 1, 3}, {"B", 1, 5}}, std::nullopt);
     for (const FakeTask &t : b.store.tasks)
         EXPECT_FALSE(t.due.isValid()) << "No Date creates undated tasks only";
@@ -90,7 +92,7 @@ TEST(TaskCommands, MasterListDates)
 
 TEST(TaskCommands, RemoveAsksAndRemovesOnlyTheRow)
 {
-    Area a;
+    AreaFixture a;
     const ObjectId keep = a.add("Keep");
     const ObjectId gone = a.add("Old task");
     a.show();
@@ -110,12 +112,11 @@ TEST(TaskCommands, RemoveAsksAndRemovesOnlyTheRow)
     EXPECT_GE(a.rowOf(keep), 0);
     EXPECT_EQ(a.rebuilds, rebuilds) << "no full rebuild";
     EXPECT_TRUE(a.access.suppressSet());
-    EXPECT_EQ(a.journal.last(), std::make_pair(2, gone));
 }
 
 TEST(TaskCommands, RemoveKeepsTaskTheStoreCannotDelete)
 {
-    Area a;
+    AreaFixture a;
     const ObjectId id = a.add("Ghost");
     a.show();
     a.area.list().select(a.rowOf(id));
@@ -128,7 +129,7 @@ TEST(TaskCommands, RemoveKeepsTaskTheStoreCannotDelete)
 
 TEST(TaskCommands, ToggleCompletionRedrawRule)
 {
-    Area a;
+    AreaFixture a;
     const ObjectId id = a.add("Toggle me");
     a.show();
     const int row = a.rowOf(id);
@@ -152,7 +153,7 @@ TEST(TaskCommands, ToggleCompletionRedrawRule)
 
 TEST(TaskCommands, NewTaskSuppressesOnlyWhenSaved)
 {
-    Area a;
+    AreaFixture a;
     a.show();
     EXPECT_EQ(a.area.commands().newTask(), kNoObject);
     EXPECT_FALSE(a.access.suppressSet()) << "a cancelled dialog sends no echo";
@@ -165,7 +166,7 @@ TEST(TaskCommands, NewTaskSuppressesOnlyWhenSaved)
 
 TEST(TaskCommands, CopyCreatesAStoredCopy)
 {
-    Area a;
+    AreaFixture a;
     const ObjectId id = a.add("Original");
     a.show();
     a.area.list().select(a.rowOf(id));
@@ -175,28 +176,53 @@ TEST(TaskCommands, CopyCreatesAStoredCopy)
     EXPECT_EQ(a.area.taskArray().size(), 2);
 }
 
-TEST(TaskArea, SortCommandsStoreAndReloadAroundDueDate)
+TEST(TaskCommands, RefusedWritesAreReported)
 {
-    Area a;
+    AreaFixture a;
+    const ObjectId id = a.add("Kept");
+    a.show();
+    a.store.failSave = true;
+    EXPECT_EQ(a.area.commands().createTask("New", CTaskItem::Normal), kNoObject);
+    EXPECT_FALSE(a.area.toggleCompletion(id));
+    EXPECT_EQ(a.ui.messages(), QStringList({CTaskCommands::kNotSaved, CTaskCommands::kNotSaved}));
+    EXPECT_EQ(a.store.tasks.size(), 1);
+    EXPECT_FALSE(a.store.tasks[id].complete) << "the view keeps the stored state";
+}
+
+TEST(TaskArea, SortChangesReloadAroundDueDate)
+{
+    AreaFixture a;
     a.add("x");
     a.show();
     const int opens = a.store.opens;
-    EXPECT_TRUE(a.area.sortCommand(ViewCommand::SortDueDate));
-    EXPECT_EQ(a.area.settings().taskSort, 6);
-    EXPECT_EQ(a.profile.readInt("Settings", "TASKSORT", -1), 6);
+    a.area.taskSortChanged(a.area.settings().taskSort, TaskSort::DueDate);
+    EXPECT_EQ(a.area.settings().taskSort, TaskSort::DueDate);
     EXPECT_EQ(a.store.sortedOpens, 1) << "entering the due-date order reopens sorted";
-    EXPECT_TRUE(a.area.sortCommand(ViewCommand::SortCategory));
+    a.area.taskSortChanged(TaskSort::DueDate, TaskSort::Category);
     EXPECT_EQ(a.store.opens, opens + 2) << "leaving it reopens unsorted";
-    EXPECT_FALSE(a.area.sortCommand(ViewCommand::SortCompany));
-    const struct { int command; int sort; } table[] = {{33004, 0}, {33005, 1}, {33000, 2},
-                                                        {33006, 3}, {33002, 4}, {33003, 6}};
-    for (const auto &c : table)
-        EXPECT_EQ(CTaskArea::taskSortOf(c.command), c.sort);
+}
+
+TEST(SortOrder, CommandsMapBothWaysPerArea)
+{
+    using namespace ViewCommand;
+    const struct { int area; int command; int order; } table[] = {
+        {Area::Tasks, SortName, TaskSort::Name},          {Area::Tasks, SortPriority, TaskSort::Priority},
+        {Area::Tasks, SortCategory, TaskSort::Category},  {Area::Tasks, SortSensitivity, TaskSort::Sensitivity},
+        {Area::Tasks, SortCompleted, TaskSort::Completion}, {Area::Tasks, SortDueDate, TaskSort::DueDate},
+        {Area::Contacts, SortName, ContactSort::Name},    {Area::Contacts, SortCompany, ContactSort::Company},
+        {Area::Contacts, SortCategory, ContactSort::Category}};
+    for (const auto &c : table) {
+        EXPECT_EQ(SortOrder::fromCommand(c.area, c.command), c.order) << c.command;
+        EXPECT_EQ(SortOrder::commandOf(c.area, c.order), c.command) << c.order;
+    }
+    EXPECT_EQ(SortOrder::fromCommand(Area::Tasks, SortCompany), SortOrder::None);
+    EXPECT_EQ(SortOrder::fromCommand(Area::Schedule, SortName), SortOrder::None);
+    EXPECT_EQ(SortOrder::commandOf(Area::Contacts, TaskSort::DueDate), 0);
 }
 
 TEST(TaskArea, SelectionAndArrowKeysSkipSpecialRows)
 {
-    Area a;
+    AreaFixture a;
     const ObjectId high = a.add("High", 1);
     const ObjectId low = a.add("Low", 3);
     a.show(); // priority grouping: [High] high _ [Normal] _ [Low] low
@@ -208,11 +234,10 @@ TEST(TaskArea, SelectionAndArrowKeysSkipSpecialRows)
     ASSERT_TRUE(list.moveSelection(1));
     EXPECT_EQ(list.selectedValue(), low);
     EXPECT_FALSE(list.moveSelection(1));
-    EXPECT_EQ(a.area.readSelection(), low);
-    EXPECT_EQ(a.access.selectedKind(), 1);
+    EXPECT_EQ(a.area.selectedTask(), low);
 
     a.area.settings().taskTree = true;
     a.area.rebuildTaskView();
     a.area.setTreeSelection(0);
-    EXPECT_EQ(a.area.readSelection(), kNoObject) << "group nodes select nothing";
+    EXPECT_EQ(a.area.selectedTask(), kNoObject) << "group nodes select nothing";
 }

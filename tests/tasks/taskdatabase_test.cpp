@@ -10,7 +10,7 @@
 namespace {
 struct Reader
 {
-    FakeTaskStore store;
+    FakeStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
     CCategoryTable categories = threeCategories();
@@ -148,7 +148,7 @@ TEST(TaskDatabase, OpenOrderRules)
 TEST(TaskDatabase, FailuresAreReported)
 {
     Reader r;
-    r.store.failOpen = true;
+    r.store.failOpen = {StoreDb::Tasks};
     EXPECT_FALSE(r.reload(0));
     EXPECT_TRUE(r.tasks.isEmpty());
     EXPECT_EQ(r.ui.messages(), QStringList({"Unable To open Tasks db"}));

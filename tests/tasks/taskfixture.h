@@ -2,9 +2,16 @@
 // builder for in-memory tasks.
 #pragma once
 
+#include "pimdata/categoryreload.h"
 #include "pimdata/taskitem.h"
 #include "platform/canvas.h"
 #include "sidefiles/categorytable.h"
+
+// The category reload of the fixtures: their table stays as made.
+struct CKeepCategories : ICategoryReload
+{
+    void reloadCategoryTable() override {}
+};
 
 inline CCategoryTable threeCategories()
 {

@@ -14,6 +14,12 @@ struct Painting
     CCategoryTable categories = threeCategories();
     QSet<ObjectId> linked;
     QImage icon{8, 8, QImage::Format_RGB32};
+    struct CBlueIcons : CTaskElementsPainter::ICategoryPictures
+    {
+        explicit CBlueIcons(const QImage &icon) : icon(icon) {}
+        const QImage *picture(const CCategoryItem &) const override { return &icon; }
+        const QImage &icon;
+    } blueIcons{icon};
     CRecordingCanvas canvas{QSize(240, 100)};
 
     CTaskElementsPainter::Context context()
@@ -23,7 +29,7 @@ struct Painting
         c.settings = &settings;
         c.categories = &categories;
         c.linked = &linked;
-        c.categoryPicture = [this](const CCategoryItem &) { return &icon; };
+        c.categoryPictures = &blueIcons;
         c.today = QDate(2026, 3, 15);
         c.rowFont = CTaskElementsPainter::rowFont(settings);
         c.smallFont = CTaskElementsPainter::smallFont(settings);

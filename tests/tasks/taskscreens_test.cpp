@@ -4,7 +4,6 @@
 #include "fakestore.h"
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
@@ -24,14 +23,24 @@
 namespace {
 struct Demo
 {
-    FakeTaskStore store;
+    FakeStore store;
     CScriptedUi ui;
     CFixedClock clock{QDateTime(QDate(2026, 3, 15), QTime(9, 0))};
-    CMemoryProfileStore profile;
+    CKeepCategories keepCategories;
     CCategoryTable categories = threeCategories();
     CPimStoreAccess access{store, store, ui};
-    CTaskArea area{access, store, clock, profile, categories};
+    CTaskArea area{access, store, clock, keepCategories, categories};
     QHash<int, QImage> icons;
+    struct CIconTable : CTaskElementsPainter::ICategoryPictures
+    {
+        explicit CIconTable(const QHash<int, QImage> &icons) : icons(icons) {}
+        const QImage *picture(const CCategoryItem &c) const override
+        {
+            const auto it = icons.constFind(c.m_icon);
+            return it == icons.constEnd() ? nullptr : &*it;
+        }
+        const QHash<int, QImage> &icons;
+    } iconTable{icons};
 
     Demo()
     {
@@ -68,10 +77,7 @@ struct Demo
             icon.fill(QColor(kRed(colours[i]), kGreen(colours[i]), kBlue(colours[i])));
             icons.insert(i, icon);
         }
-        area.setCategoryPicture([this](const CCategoryItem &c) -> const QImage * {
-            const auto it = icons.constFind(c.m_icon);
-            return it == icons.constEnd() ? nullptr : &*it;
-        });
+        area.setCategoryPictures(&iconTable);
         area.linkedItems().insert(store.tasks.firstKey() + 1);
         area.reloadTasks();
     }

@@ -3,17 +3,13 @@
 // "korvpim-store demo") and KORV_TASK_SHOTS a folder, pictures of the views on it are saved.
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "platform/sqlite/sqlitestore.h"
 #include "platform/store/pimprops.h"
 #include "sidefiles/categorytable.h"
+#include "taskfixture.h"
 #include "views/tasks/taskarea.h"
-#include "views/tasks/ui/pimlistctrl.h"
-#include "views/tasks/ui/taskviews.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,7 +19,7 @@ struct StoreArea
     std::unique_ptr<CSqliteStore> store;
     CScriptedUi ui;
     CSystemClock clock;
-    CMemoryProfileStore profile;
+    CKeepCategories keepCategories;
     CCategoryTable categories;
     std::unique_ptr<CPimStoreAccess> access;
     std::unique_ptr<CTaskArea> area;
@@ -35,7 +31,7 @@ struct StoreArea
             return;
         access = std::make_unique<CPimStoreAccess>(*store, *store, ui);
         access->readCategoryDatabase(&categories);
-        area = std::make_unique<CTaskArea>(*access, *store, clock, profile, categories);
+        area = std::make_unique<CTaskArea>(*access, *store, clock, keepCategories, categories);
     }
 };
 
@@ -86,7 +82,7 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     EXPECT_TRUE(s.access->suppressSet());
 
     // Due-date order through the store's sorted open.
-    ASSERT_TRUE(area.sortCommand(33003));
+    area.taskSortChanged(area.settings().taskSort, TaskSort::DueDate);
     EXPECT_EQ(area.taskArray().first().subject, "Dated");
 
     // Remove through the question.
@@ -96,40 +92,4 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     s.ui.queueAnswer(true);
     EXPECT_TRUE(area.commands().removeTask());
     EXPECT_FALSE(storedProperty(path, dated, PimProp::Subject).isValid());
-}
-
-TEST(TaskStore, PicturesOfTheDemoStore)
-{
-    const QString demo = qEnvironmentVariable("KORV_TASK_DEMO_DB");
-    const QString shots = qEnvironmentVariable("KORV_TASK_SHOTS");
-    if (demo.isEmpty() || shots.isEmpty() || !QFile::exists(demo))
-        GTEST_SKIP() << "KORV_TASK_DEMO_DB and KORV_TASK_SHOTS not set";
-    QDir().mkpath(shots);
-    for (const QSize screen : {QSize(240, 320), QSize(320, 240)}) {
-        for (int sort : {TaskSort::Priority, TaskSort::Category}) {
-            for (bool tree : {false, true}) {
-                StoreArea s(demo);
-                ASSERT_TRUE(s.area);
-                s.area->settings().taskSort = sort;
-                s.area->settings().taskTree = tree;
-                s.area->reloadTasks();
-                CTaskViews views(*s.area);
-                views.resize(screen);
-                views.placeIn(QRect(QPoint(0, 0), screen));
-                views.rebuild();
-                views.show();
-                const QImage shot = tree ? views.grab().toImage() : views.list()->renderViewport();
-                if (!tree && sort == TaskSort::Priority && screen.width() == 240 &&
-                    qEnvironmentVariableIsSet("KORV_TASK_DEMO_TOGGLE")) {
-                    // A tap on the first task's check box, as a user would.
-                    const int row = s.area->list().nextItemRow(-1, 1);
-                    s.area->listTap(row, 8);
-                }
-                shot.save(QDir(shots).filePath(QStringLiteral("demo-%1-%2-%3x%4.png")
-                                                   .arg(tree ? "tree" : "list")
-                                                   .arg(sort == TaskSort::Priority ? "priority" : "category")
-                                                   .arg(screen.width()).arg(screen.height())));
-            }
-        }
-    }
 }

@@ -4,7 +4,10 @@
 #include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
 #include "views/optionssheetmodel.h"
-#include "views/viewcommands.h"
+#include "app/pimstorefile.h"
+#include "platform/store/storepaths.h"
+#include "settings/scheduleview.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/ui/korvpimview.h"
 #include "views/ui/optionssheet.h"
@@ -20,13 +23,16 @@
 namespace {
 struct ViewWidget
 {
-    ViewWidget() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), view(store, clock, ui)
+    ViewWidget()
+        : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), pim(StorePaths::defaultStore(), clock),
+          view(store, clock, ui, pim.stores())
     {
         view.resize(240, 268);
     }
     CMemoryProfileStore store;
     CFixedClock clock;
     CScriptedUi ui;
+    CPimStoreFile pim;
     CKorvPIMView view;
 };
 
@@ -55,16 +61,16 @@ TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
     const QImage picture = w.view.viewport()->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(240, 268));
     EXPECT_TRUE(allWhite(picture)); // no area paints yet, and no failure text
-    EXPECT_TRUE(w.view.core().bufferValid());
+    EXPECT_TRUE(w.view.core().picture().valid());
 }
 
 TEST(KorvPIMView, FrameCallsReachTheCore)
 {
     ViewWidget w;
-    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
-    w.view.switchArea(ViewArea::Tasks);
-    EXPECT_EQ(w.view.currentArea(), ViewArea::Tasks);
-    w.view.switchArea(ViewArea::Schedule);
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
+    w.view.switchArea(Area::Tasks);
+    EXPECT_EQ(w.view.currentArea(), Area::Tasks);
+    w.view.switchArea(Area::Schedule);
     const QDate week = w.view.core().weekDate();
     w.view.onCommand(ViewCommand::Forward);
     EXPECT_EQ(w.view.core().weekDate(), week.addDays(7));
@@ -74,7 +80,7 @@ TEST(KorvPIMView, FrameCallsReachTheCore)
 TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
 {
     ViewWidget w;
-    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
     CTestArea week(0);
     w.view.core().registerScheduleView(SchedView::Week, &week);
     w.view.show();
@@ -110,8 +116,6 @@ TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)
 TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
 {
     ViewFixture f;
-    int refreshesOfTrees = 0;
-    f.core.hooks().treesRebuild = [&] { ++refreshesOfTrees; };
     f.start();
     COptionsSheet sheet(COptionsSheetModel::fromView(f.core, f.store));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
@@ -137,8 +141,8 @@ TEST(OptionsSheet, PagesAndApplyWritesOnlyWhatChanged)
     EXPECT_EQ(f.core.fonts().bold().height, 13);
     EXPECT_EQ(f.core.settings().titlePrimary, kRgb(1, 2, 3));
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TITLEPRIMARY"), 0), int(kRgb(1, 2, 3)));
-    EXPECT_EQ(refreshesOfTrees, 1);
-    EXPECT_FALSE(f.core.bufferValid());
+    EXPECT_EQ(f.data.calls.count("trees"), 1);
+    EXPECT_FALSE(f.core.picture().valid());
 }
 
 TEST(OptionsSheet, CheckBoxesCarryTheirValues)

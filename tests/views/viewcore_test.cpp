@@ -3,7 +3,8 @@
 #include "platform/recordingcanvas.h"
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
-#include "views/viewcommands.h"
+#include "settings/sortorder.h"
+#include "settings/viewcommands.h"
 #include "views/viewpictures.h"
 #include "viewfixture.h"
 
@@ -30,7 +31,7 @@ struct PaintFixture : ViewFixture
     void paint(QSize client, IViewBuffer &buffer)
     {
         screen = std::make_unique<CRecordingCanvas>(client);
-        core.paint(*screen, client, QPoint(0, 0), buffer, loading, pictures);
+        core.picture().paint(*screen, client, QPoint(0, 0), buffer, loading, pictures);
     }
     CViewPictures pictures;
     CLoadingScreen loading;
@@ -50,7 +51,7 @@ TEST(ViewPicture, MonthHeightsByClientWidth)
         {640, 600, false, 600},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CViewCore::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)
+        EXPECT_EQ(CViewPicture::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)
             << c.width << " x " << c.clientHeight;
 }
 
@@ -59,22 +60,22 @@ TEST(ViewPicture, MonthHeightThroughTheViewUsesTheScreenTest)
     ViewFixture f;
     f.start();
     f.host.screen = QSize(320, 240);
-    EXPECT_EQ(f.core.pictureHeight(QSize(320, 150)), 164);
+    EXPECT_EQ(f.core.picture().pictureHeight(QSize(320, 150)), 164);
     f.host.screen = QSize(240, 320);
-    EXPECT_EQ(f.core.pictureHeight(QSize(240, 200)), 244);
+    EXPECT_EQ(f.core.picture().pictureHeight(QSize(240, 200)), 244);
 }
 
 TEST(ViewPicture, SmallOverflowsDoNotScroll)
 {
-    EXPECT_EQ(CViewCore::scrollHeight(205, 200), 200);
-    EXPECT_EQ(CViewCore::scrollHeight(206, 200), 200);
-    EXPECT_EQ(CViewCore::scrollHeight(207, 200), 207);
-    EXPECT_EQ(CViewCore::scrollHeight(150, 200), 150);
+    EXPECT_EQ(CViewPicture::scrollHeight(205, 200), 200);
+    EXPECT_EQ(CViewPicture::scrollHeight(206, 200), 200);
+    EXPECT_EQ(CViewPicture::scrollHeight(207, 200), 207);
+    EXPECT_EQ(CViewPicture::scrollHeight(150, 200), 150);
 
     // Through the painting: the Dates picture 5 and then 7 pixels taller than the client.
     for (const int overflow : {5, 7}) {
         PaintFixture f;
-        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
         CTestArea dates(200 + overflow);
         f.core.registerScheduleView(SchedView::Dates, &dates);
         f.start();
@@ -94,9 +95,9 @@ TEST(ViewPicture, FailureTextsAreCentred)
     // The default font measures 6 pixels a character and 11 high: centre minus half the
     // extent, halves cut toward zero.
     const struct { bool surface; int area; QSize client; QString text; } cases[] = {
-        {false, ViewArea::Journal, QSize(240, 320), kBufferCreationError},
-        {true, ViewArea::Tasks, QSize(240, 320), kBufferBmpError},
-        {true, ViewArea::Schedule, QSize(241, 201), kLargeBufferBmpError}, // Month: 244 > 201
+        {false, Area::Journal, QSize(240, 320), kBufferCreationError},
+        {true, Area::Tasks, QSize(240, 320), kBufferBmpError},
+        {true, Area::Schedule, QSize(241, 201), kLargeBufferBmpError}, // Month: 244 > 201
     };
     for (const auto &c : cases) {
         PaintFixture f;
@@ -110,7 +111,7 @@ TEST(ViewPicture, FailureTextsAreCentred)
         EXPECT_EQ(text->rect.topLeft(),
                   QPoint(c.client.width() / 2 - width / 2, c.client.height() / 2 - 11 / 2));
         EXPECT_EQ(f.screen->colourAt(1, 1), kRgb(255, 255, 255));
-        EXPECT_FALSE(f.core.bufferValid()); // the next paint tries again
+        EXPECT_FALSE(f.core.picture().valid()); // the next paint tries again
     }
 }
 
@@ -122,15 +123,15 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
     f.start();
     CImageViewBuffer buffer;
     f.paint(QSize(240, 268), buffer);
-    EXPECT_TRUE(f.core.bufferValid());
+    EXPECT_TRUE(f.core.picture().valid());
     f.core.setSelection({40, 2, -1, SelectedKind::Appointment});
     const int menus = f.host.areaMenuRebuilds;
-    f.core.refresh(-1);
-    EXPECT_FALSE(f.core.bufferValid());
+    f.core.refresh(RefreshScope::Picture);
+    EXPECT_FALSE(f.core.picture().valid());
     EXPECT_EQ(f.core.selection(), CViewSelection());
     EXPECT_EQ(f.host.ranges.last(), QSize(0, 0));
     EXPECT_EQ(f.host.areaMenuRebuilds, menus); // the picture only
-    f.core.refresh(0);
+    f.core.refresh(RefreshScope::Schedule);
     EXPECT_EQ(f.host.areaMenuRebuilds, menus + 1);
     EXPECT_EQ(dates.dropped, (QList<int>{-1, 0}));
 }
@@ -138,7 +139,7 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
 TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
 {
     PaintFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CTestArea dates(400);
     f.core.registerScheduleView(SchedView::Dates, &dates);
     f.start();
@@ -146,7 +147,7 @@ TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
     f.paint(QSize(240, 268), buffer);
     f.core.setSelection({60, 0, -1, SelectedKind::Appointment});
     CRecordingCanvas screen(QSize(240, 268));
-    f.core.paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
+    f.core.picture().paintSelection(screen, QSize(240, 268), QPoint(0, 20), f.pictures);
     const auto focus = screen.ops(CanvasOp::Kind::FocusRect);
     ASSERT_EQ(focus.size(), 1);
     const int boldRow = f.core.fonts().boldRowHeight();
@@ -166,7 +167,7 @@ TEST(ViewNavigation, WeekStepsByJumpWeekAndFiveDayWeek)
     };
     for (const auto &c : cases) {
         ViewFixture f;
-        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 1);
+        f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
         f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("JUMPWEEK"), c.jump);
         f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("FIVEDAYWEEK"), c.five);
         f.start();
@@ -181,17 +182,15 @@ TEST(ViewNavigation, WeekStepsByJumpWeekAndFiveDayWeek)
 
 TEST(ViewNavigation, MonthStepsAcrossTheYear)
 {
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 1, 14), -1), QDate(2003, 12, 1));
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2003, 12, 31), +1), QDate(2004, 1, 1));
-    EXPECT_EQ(CViewCore::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2004, 1, 14), -1), QDate(2003, 12, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2003, 12, 31), +1), QDate(2004, 1, 1));
+    EXPECT_EQ(CViewNavigation::stepMonth(QDate(2004, 3, 31), -1), QDate(2004, 2, 1));
 
     ViewFixture f;
-    int followUps = 0;
-    f.core.hooks().scheduleFollowUp = [&] { ++followUps; };
     f.start();
     f.core.onCommand(ViewCommand::Back);
     EXPECT_EQ(f.core.monthDate(), QDate(2003, 12, 1));
-    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(f.data.calls, QStringList{"schedule data"});
     EXPECT_FALSE(f.ui.waitCursor());
     EXPECT_EQ(f.ui.waitCursorChanges(), 2);
     EXPECT_TRUE(f.core.isCommandEnabled(ViewCommand::ThisMonth));
@@ -202,7 +201,7 @@ TEST(ViewNavigation, MonthStepsAcrossTheYear)
 TEST(ViewNavigation, DayViewsKeysAndDatesView)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 5);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Day);
     f.start();
     const QDate day = f.core.dayDate();
     EXPECT_TRUE(f.core.key(Qt::Key_Left));
@@ -216,7 +215,7 @@ TEST(ViewNavigation, DayViewsKeysAndDatesView)
     f.core.setPreviousScheduleView(SchedView::Week);
     f.core.key(Qt::Key_Up);
     EXPECT_EQ(f.core.scheduleView(), SchedView::Week);
-    EXPECT_EQ(f.core.previousScheduleView(), -1);
+    EXPECT_EQ(f.core.previousScheduleView(), SchedView::None);
 
     f.core.onCommand(ViewCommand::Dates);
     const QDate week = f.core.weekDate();
@@ -240,66 +239,59 @@ TEST(ViewNavigation, SelectMonthTakesTheFirstDayOfTheChoice)
 TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Contacts);
-    QList<int> contactSorts;
-    f.core.hooks().contactSortChanged = [&](int sort) { contactSorts.append(sort); };
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), Area::Contacts);
     f.start();
-    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
-    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortPriority).enabled);
+    EXPECT_TRUE(f.core.commands().sortEntry(ViewCommand::SortCompany).checked); // CTSSORT default 1
+    EXPECT_FALSE(f.core.commands().sortEntry(ViewCommand::SortPriority).enabled);
     const int repaints = f.host.repaints;
     f.core.onCommand(ViewCommand::SortCompany);
-    EXPECT_TRUE(contactSorts.isEmpty());
     EXPECT_EQ(f.host.repaints, repaints);
     f.core.onCommand(ViewCommand::SortName);
-    EXPECT_EQ(contactSorts, QList<int>{0});
-    EXPECT_EQ(f.core.contactSort(), 0);
+    EXPECT_EQ(f.core.contactSort(), ContactSort::Name);
+    EXPECT_GT(f.host.repaints, repaints);
 
-    f.core.switchArea(ViewArea::Tasks);
-    QList<QPair<int, int>> taskSorts;
-    f.core.hooks().taskSortChanged = [&](int from, int to) { taskSorts.append({from, to}); };
+    f.core.switchArea(Area::Tasks);
     f.core.onCommand(ViewCommand::SortDueDate);
-    EXPECT_EQ(taskSorts, (QList<QPair<int, int>>{{1, 6}}));
-    EXPECT_TRUE(f.core.sortEntry(ViewCommand::SortDueDate).checked);
-    EXPECT_FALSE(f.core.sortEntry(ViewCommand::SortCompany).enabled);
+    EXPECT_EQ(f.data.taskSorts, (QList<QPair<int, int>>{{TaskSort::Priority, TaskSort::DueDate}}));
+    EXPECT_TRUE(f.core.commands().sortEntry(ViewCommand::SortDueDate).checked);
+    EXPECT_FALSE(f.core.commands().sortEntry(ViewCommand::SortCompany).enabled);
 
     f.core.writeExitSettings();
-    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), 6);
-    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), 0);
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("TASKSORT"), -1), TaskSort::DueDate);
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), ContactSort::Name);
 }
 
 TEST(ViewDayChange, ReloadsDatesOnlyInANewMonth)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
-    int reloads = 0;
-    f.core.hooks().reloadDatesData = [&] { ++reloads; };
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     f.start();
     const int repaints = f.host.repaints;
     f.core.dayChangeCheck(); // same day
     EXPECT_EQ(f.host.repaints, repaints);
     f.clock.set(QDateTime(QDate(2004, 1, 15), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(f.data.calls.count("dates data"), 0);
     EXPECT_EQ(f.host.repaints, repaints + 1);
     f.clock.set(QDateTime(QDate(2004, 2, 1), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(f.data.calls.count("dates data"), 1);
     // A jump of exactly one month keeps the day of the month, and is still a new day.
     f.clock.set(QDateTime(QDate(2004, 3, 1), QTime(1, 0)));
     f.core.dayChangeCheck();
-    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(f.data.calls.count("dates data"), 2);
     EXPECT_EQ(f.core.today().date(), QDate(2004, 3, 1));
 }
 
 TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
 {
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), 3);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
     CTestArea dates, tasks, contacts, notes;
     f.core.registerScheduleView(SchedView::Dates, &dates);
-    f.core.registerArea(ViewArea::Tasks, &tasks);
-    f.core.registerArea(ViewArea::Contacts, &contacts);
-    f.core.registerArea(ViewArea::Notes, &notes);
+    f.core.registerArea(Area::Tasks, &tasks);
+    f.core.registerArea(Area::Contacts, &contacts);
+    f.core.registerArea(Area::Notes, &notes);
     f.start();
     f.core.setSelection({10, 0, -1, SelectedKind::Task});
     f.core.onCommand(ViewCommand::Remove);
@@ -312,30 +304,14 @@ TEST(ViewCommands, ItemCommandsFollowTheSelectedKindInTheSchedule)
     EXPECT_EQ(contacts.commands, QList<int>{ViewCommand::Edit});
     EXPECT_EQ(dates.commands, QList<int>{ViewCommand::View});
 
-    f.core.switchArea(ViewArea::Notes);
+    f.core.switchArea(Area::Notes);
     f.core.onCommand(ViewCommand::Beam);
     EXPECT_TRUE(notes.commands.isEmpty());
     EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::Beam));
 
-    // A handler set for a feature's command comes first; unknown commands do nothing.
-    int links = 0;
-    f.core.setCommandHandler(ViewCommand::Links, [&] { ++links; });
-    f.core.onCommand(ViewCommand::Links);
+    // Commands go to the current area; one nobody handles does nothing.
     f.core.onCommand(ViewCommand::MasterTasks);
-    EXPECT_EQ(links, 1);
     EXPECT_EQ(notes.commands, QList<int>{ViewCommand::MasterTasks});
-}
-
-TEST(ViewCommands, TaskCheckToggleOnlyInTheTasksArea)
-{
-    ViewFixture f;
-    QList<int> toggled;
-    f.core.hooks().toggleTaskCompletion = [&](int id) { toggled.append(id); };
-    f.start();
-    f.core.taskCheckToggled(17); // Schedule: ignored
-    f.core.switchArea(ViewArea::Tasks);
-    f.core.taskCheckToggled(18);
-    EXPECT_EQ(toggled, QList<int>{18});
 }
 
 TEST(ViewLoading, DataLoadedShowsTheStartAreaAndNotesCoverTheBuffer)
@@ -346,40 +322,40 @@ TEST(ViewLoading, DataLoadedShowsTheStartAreaAndNotesCoverTheBuffer)
         QList<bool> shown;
     };
     ViewFixture f;
-    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), ViewArea::Notes);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("VIEWTYPE"), Area::Notes);
     CShownArea notes, tasks;
-    f.core.registerArea(ViewArea::Notes, &notes);
-    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.registerArea(Area::Notes, &notes);
+    f.core.registerArea(Area::Tasks, &tasks);
     f.core.firstUpdate();
     EXPECT_TRUE(f.core.loading());
     EXPECT_FALSE(f.core.dataReady());
     f.core.dataLoaded();
     EXPECT_FALSE(f.core.loading());
-    EXPECT_TRUE(f.core.bufferSuppressed());
+    EXPECT_TRUE(f.core.picture().suppressed());
     EXPECT_EQ(notes.shown, QList<bool>{true});
     f.core.loaderFinished();
     EXPECT_TRUE(f.core.dataReady());
     EXPECT_EQ(f.host.filterMenuRebuilds, 1);
-    f.core.switchArea(ViewArea::Tasks);
+    f.core.switchArea(Area::Tasks);
     EXPECT_EQ(notes.shown, (QList<bool>{true, false}));
     EXPECT_EQ(tasks.shown, QList<bool>{true});
-    EXPECT_FALSE(f.core.bufferSuppressed());
+    EXPECT_FALSE(f.core.picture().suppressed());
 }
 
 TEST(ViewCommands, SwitchAreaAndViewMenu)
 {
     ViewFixture f;
     CTestArea tasks;
-    f.core.registerArea(ViewArea::Tasks, &tasks);
+    f.core.registerArea(Area::Tasks, &tasks);
     f.start();
     f.core.setSelection({10, 1, -1, SelectedKind::Appointment});
     const int menus = f.host.viewMenuRebuilds;
-    f.core.switchArea(ViewArea::Tasks);
-    EXPECT_EQ(f.core.area(), ViewArea::Tasks);
+    f.core.switchArea(Area::Tasks);
+    EXPECT_EQ(f.core.area(), Area::Tasks);
     EXPECT_TRUE(f.core.areaChanged());
     EXPECT_EQ(f.core.selection(), CViewSelection());
     EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
-    f.core.switchArea(ViewArea::Tasks); // the same area: nothing
+    f.core.switchArea(Area::Tasks); // the same area: nothing
     EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
 
     const CViewCore::ViewMenuData taskMenu = f.core.viewMenu();
@@ -388,7 +364,7 @@ TEST(ViewCommands, SwitchAreaAndViewMenu)
     EXPECT_EQ(taskMenu.entryWidth, 12);
     EXPECT_FALSE(taskMenu.entries[1].enabled); // the list is on show
     f.core.settings().viewMenuText = true;
-    f.core.switchArea(ViewArea::Schedule);
+    f.core.switchArea(Area::Schedule);
     const CViewCore::ViewMenuData menu = f.core.viewMenu();
     ASSERT_EQ(menu.entries.size(), 5);
     EXPECT_EQ(menu.entries[2].caption, QStringLiteral("Bar Week"));
@@ -419,15 +395,13 @@ TEST(ViewInput, TapAndHoldRoutesByAreaAndView)
 TEST(ViewResize, LandscapeChangeRefreshesEverything)
 {
     ViewFixture f;
-    int layouts = 0;
-    f.core.hooks().monthLayoutChanged = [&] { ++layouts; };
     f.start();
     f.core.resized(); // the first result is only stored
-    EXPECT_EQ(layouts, 0);
+    const int repaints = f.host.repaints;
     f.host.screen = QSize(320, 240);
     f.core.resized();
     EXPECT_TRUE(f.core.landscape());
-    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(f.host.repaints, repaints + 1);
     f.core.resized();
-    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(f.host.repaints, repaints + 1);
 }

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/memoryprofilestore.h"
 #include "platform/scriptedui.h"
+#include "views/areadata.h"
 #include "views/viewarea.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
@@ -26,6 +27,11 @@ public:
         monthOpenedOn = shown;
         return monthChoice;
     }
+    void openOptions() override { ++optionsOpened; }
+    void openViewMenu() override { ++viewMenusOpened; }
+    void exitRequested() override { ++exits; }
+    void tabBarPlacementChanged(bool) override {}
+    void tabBarVisibilityChanged(bool) override {}
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -33,6 +39,9 @@ public:
     int areaMenuRebuilds = 0;
     int viewMenuRebuilds = 0;
     int filterMenuRebuilds = 0;
+    int optionsOpened = 0;
+    int viewMenusOpened = 0;
+    int exits = 0;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };
@@ -64,9 +73,28 @@ public:
     QList<int> commands, dropped;
 };
 
+// Records what the view core asks of the data behind its areas.
+class CTestAreaData : public IAreaData
+{
+public:
+    void ensureScheduleData() override { calls << "schedule data"; }
+    void reloadDatesData() override { calls << "dates data"; }
+    void taskSortChanged(int oldSort, int newSort) override { taskSorts.append({oldSort, newSort}); }
+    void categoriesChanged() override { calls << "categories"; }
+    void noteFlagsReload() override { calls << "note flags"; }
+    void treesRebuild() override { calls << "trees"; }
+    void listsChanged() override { calls << "lists"; }
+
+    QStringList calls;
+    QList<QPair<int, int>> taskSorts;
+};
+
 struct ViewFixture
 {
-    ViewFixture() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), core(clock, store, ui, host) {}
+    ViewFixture() : clock(QDateTime(QDate(2004, 1, 14), QTime(9, 0))), core(clock, store, ui, host)
+    {
+        core.setAreaData(&data);
+    }
     void start()
     {
         core.firstUpdate();
@@ -78,5 +106,6 @@ struct ViewFixture
     CMemoryProfileStore store;
     CScriptedUi ui;
     CTestHost host;
+    CTestAreaData data;
     CViewCore core;
 };

@@ -90,23 +90,23 @@ void CImageMenu::drawEntry(QPainter &painter, int index, const QRect &rect) cons
     const Entry &e = m_entries.at(index);
     const bool selected = index == m_hover && e.enabled;
     const QPalette &pal = palette();
-    // 1. Background and text colour.
+    // Background and text colour.
     painter.fillRect(rect, selected ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base));
     QColor text = selected ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Text);
-    // 2. Picture: the disabled strip for a disabled entry when there is one.
+    // Picture: the disabled strip for a disabled entry when there is one.
     const QList<QImage> &pictures = !e.enabled && !m_disabled.isEmpty() ? m_disabled : m_normal;
     if (e.picture >= 0 && e.picture < pictures.size()) {
         const QImage &picture = pictures.at(e.picture);
         painter.drawImage(QPoint(rect.left() + 2, rect.top() + (rect.height() - picture.height()) / 2),
                           picture);
     }
-    // 3. Caption, gray when disabled, right of the picture, centred on one line.
+    // Caption, gray when disabled, right of the picture, centred on one line.
     if (!e.enabled)
         text = pal.color(QPalette::Disabled, QPalette::Text);
     painter.setPen(text);
     painter.drawText(rect.adjusted(m_pictureWidth + 4 + 2, 0, 0, 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, e.caption);
-    // 4. Focus rectangle on the selected entry.
+    // Focus rectangle on the selected entry.
     if (selected) {
         painter.setPen(QPen(text, 1, Qt::DotLine));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));

@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/filetyperegistration.h"
 #include "app/korvpimdoc.h"
+#include "app/pimstorefile.h"
 #include "app/singleinstance.h"
 #include "app/terminationwatcher.h"
 #include "app/ui/aboutbox.h"
@@ -12,7 +13,9 @@
 #include "platform/paths.h"
 #include "platform/qt/iniregistry.h"
 #include "platform/qt/settingsprofilestore.h"
+#include "platform/sqlite/sqlitestore.h"
 #include "platform/store/storepaths.h"
+#include "platform/ui/itemdialogs.h"
 #include "platform/ui/qtui.h"
 #include "views/ui/korvpimview.h"
 #include "views/viewcore.h"
@@ -41,6 +44,9 @@ CKorvPIMApp::CKorvPIMApp(int &argc, char **argv, const CKorvCommandLineInfo &com
 
 CKorvPIMApp::~CKorvPIMApp()
 {
+    if (m_pimStore && m_pimStore->sqlite())
+        m_pimStore->sqlite()->setItemDialogs(nullptr);
+    m_itemDialogs.reset();
     m_frame.reset();
 }
 
@@ -68,7 +74,7 @@ bool CKorvPIMApp::becomeSingleInstance()
 
 int CKorvPIMApp::run()
 {
-    // 2. The start area from the command line.
+    // The start area from the command line.
     m_startArea = m_commandLine.requestedArea();
     for (const QString &ignored : m_commandLine.ignoredSwitches())
         std::fprintf(stderr, "KorvPIM: ignoring unknown switch %s\n", qPrintable(ignored));
@@ -76,23 +82,27 @@ int CKorvPIMApp::run()
     const bool screenshot = !m_commandLine.screenshotPath().isEmpty();
     if (!screenshot && !becomeSingleInstance())
         return 0;
-    if (!m_commandLine.databasePath().isEmpty())
-        qputenv("KORVPIM_DB", QFile::encodeName(m_commandLine.databasePath()));
 
-    // 1. The settings store under "Halvorix".
+    // The settings store under "Halvorix", the adapters and the store file.
     m_store = std::make_unique<CSettingsProfileStore>();
     m_ui = std::make_unique<CQtUi>();
     m_clock = std::make_unique<CSystemClock>();
     m_registry = std::make_unique<CIniRegistry>();
-    // 3.-4. Document, frame and view.
+    m_pimStore = std::make_unique<CPimStoreFile>(storePath(), *m_clock);
+    // Document, frame and view.
     m_doc = std::make_unique<CKorvPIMDoc>();
     if (!m_doc->onNewDocument())
         return 1;
-    m_frame = std::make_unique<CMainFrame>(*m_store, *m_ui, *m_clock);
+    m_frame = std::make_unique<CMainFrame>(*m_store, *m_ui, *m_clock, m_pimStore->stores());
     m_frame->setRegistry(m_registry.get());
     if (!m_frame->create(m_startArea))
         return 1;
     m_ui->setParentWidget(m_frame.get());
+    // The store's own item dialogs open over the view.
+    if (CSqliteStore *sqlite = m_pimStore->sqlite()) {
+        m_itemDialogs = std::make_unique<CItemDialogs>(m_frame->view());
+        sqlite->setItemDialogs(m_itemDialogs.get());
+    }
     m_frame->resize(screenSize());
     m_frame->setMaximumSize(640, 480);
 
@@ -112,7 +122,7 @@ int CKorvPIMApp::run()
     });
     connect(this, &QGuiApplication::commitDataRequest, this, [this] { shutDown(); });
 
-    // 6. Show the window, then register the file types.
+    // Show the window, then register the file types.
     m_frame->show();
     m_frame->repaint();
     registerFileTypes();
@@ -139,16 +149,22 @@ void CKorvPIMApp::registerFileTypes()
 bool CKorvPIMApp::shutDown()
 {
     CMainFrame *frame = m_frame.get();
-    if (!m_shutdown.waitForDataReady)
-        m_shutdown.waitForDataReady = [frame] { return frame->view()->waitForDataReady(); };
-    if (!m_shutdown.writeExitSettings)
-        m_shutdown.writeExitSettings = [frame] { frame->view()->core().writeExitSettings(); };
-    if (!m_shutdown.run(*m_store))
+    if (!m_shutdown.run(*m_store, *this))
         return false;
     frame->allowClose();
     frame->close();
     exit(m_exitCode);
     return true;
+}
+
+bool CKorvPIMApp::waitForDataReady()
+{
+    return m_frame->view()->waitForDataReady();
+}
+
+void CKorvPIMApp::writeExitSettings()
+{
+    m_frame->view()->core().writeExitSettings();
 }
 
 void CKorvPIMApp::showHelp()

@@ -1,10 +1,11 @@
 // CKorvPIMApp: the organizer's application object. It names the settings store ("Halvorix" /
 // "KorvPIM"), takes the start area from the command line, keeps to one running organizer per
-// user, creates the document and the main frame with its view, registers the file types, and
-// owns Help, About and the shut-down. A --screenshot run writes a picture and ends itself.
+// user, opens the store file, creates the document, the main frame with its view and the
+// store's item dialogs, registers the file types, and owns Help, About and the shut-down. A --screenshot run writes a picture and ends itself.
 #pragma once
 
 #include "app/korvcommandlineinfo.h"
+#include "app/shutdownparts.h"
 #include "app/shutdownsequence.h"
 
 #include <QApplication>
@@ -12,15 +13,17 @@
 #include <memory>
 
 class CIniRegistry;
+class CItemDialogs;
 class CKorvPIMDoc;
 class CSystemClock;
 class CMainFrame;
+class CPimStoreFile;
 class CQtUi;
 class CSettingsProfileStore;
 class CSingleInstance;
 class CTerminationWatcher;
 
-class CKorvPIMApp : public QApplication
+class CKorvPIMApp : public QApplication, private IShutdownParts
 {
     Q_OBJECT
 public:
@@ -46,6 +49,12 @@ public:
     void showAbout();
 
 private:
+    // IShutdownParts
+    bool waitForDataReady() override;
+    std::optional<QStringList> searchHistory() override { return std::nullopt; } // no search area yet
+    void writeExitSettings() override;
+    void releaseResources() override {}
+
     bool becomeSingleInstance();
     void registerFileTypes();
     void startScreenshot();
@@ -58,7 +67,9 @@ private:
     std::unique_ptr<CSystemClock> m_clock;
     std::unique_ptr<CIniRegistry> m_registry;
     std::unique_ptr<CKorvPIMDoc> m_doc;
+    std::unique_ptr<CPimStoreFile> m_pimStore; // outlives the frame and its view
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CItemDialogs> m_itemDialogs;
     CSingleInstance *m_instance = nullptr;
     CTerminationWatcher *m_termination = nullptr;
     CShutdownSequence m_shutdown;

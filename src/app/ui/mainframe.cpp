@@ -16,7 +16,7 @@
 #include "views/viewcore.h"
 #include "platform/ui.h"
 #include "views/ui/korvpimview.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -28,8 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, QWidget *parent)
-    : QWidget(parent), m_store(store), m_ui(ui), m_model(store), m_clock(clock)
+CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, CPimStores pimStores, QWidget *parent)
+    : QWidget(parent), m_store(store), m_ui(ui), m_model(store), m_clock(clock), m_pimStores(pimStores)
 {
     setWindowTitle(kProgramTitle);
     setObjectName(QStringLiteral("mainFrame"));
@@ -50,16 +50,6 @@ CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, QWidget *pa
 
 CMainFrame::~CMainFrame() = default;
 
-void CMainFrame::setViewState(IFrameViewState *state)
-{
-    m_state = state ? state : m_coreState.get();
-}
-
-IFrameViewState &CMainFrame::viewState() const
-{
-    return *m_state;
-}
-
 static QToolBar *newBar(QWidget *parent, const QString &name)
 {
     auto *bar = new QToolBar(parent);
@@ -72,21 +62,19 @@ static QToolBar *newBar(QWidget *parent, const QString &name)
 
 bool CMainFrame::create(int startArea)
 {
-    // 2. The area: the start area, else VIEWTYPE.
+    // The area: the start area, else VIEWTYPE.
     m_model.create(startArea);
-    // 3. Command bar with menu 128 and the area's tool bar.
+    // Command bar with menu 128 and the area's tool bar.
     createCommandBar();
-    // 4. Tab bar by BOTTOMTABS.
+    // Tab bar by BOTTOMTABS.
     createTabBar();
-    // 5.-8. The area bars, each shown only in its area.
+    // The area bars, each shown only in its area.
     createAreaBars();
     // The view fills the frame between the bars; its first update reads the settings that
     // the tool bar depends on (SCHEDVIEW), so it runs before the first menu build.
-    m_view = new CKorvPIMView(m_store, m_clock, m_ui, this);
+    m_view = new CKorvPIMView(m_store, m_clock, m_ui, m_pimStores, this);
     m_view->setObjectName(QStringLiteral("view"));
-    m_coreState = std::make_unique<CViewCoreState>(m_view->core());
-    if (!m_state)
-        m_state = m_coreState.get();
+    m_state = std::make_unique<CViewCoreState>(m_view->core());
     connect(m_view, &CKorvPIMView::areaMenusChanged, this, &CMainFrame::rebuildMenus);
     connect(m_view, &CKorvPIMView::allDataLoaded, this, &CMainFrame::rebuildMenus);
     connect(m_view, &CKorvPIMView::viewMenuChanged, this, &CMainFrame::rebuildViewMenu);
@@ -104,7 +92,7 @@ bool CMainFrame::create(int startArea)
     m_viewMenu->loadPictures(CImageMenu::kViewMenuStrip, CImageMenu::kViewMenuDisabledStrip);
     connect(m_viewMenu, &CImageMenu::chosen, this, &CMainFrame::onCommand);
     m_view->switchArea(m_model.currentArea());
-    // 9. The filter menu goes with the menu rebuild.
+    // The filter menu goes with the menu rebuild.
     rebuildMenus();
     rebuildViewMenu();
     layoutFrame();
@@ -320,8 +308,9 @@ void CMainFrame::layoutFrame()
 {
     if (!m_view)
         return;
-    while (m_layout->takeAt(0)) {
-    }
+    // The layout owns its items (not the widgets): each one taken out is deleted.
+    while (QLayoutItem *item = m_layout->takeAt(0))
+        delete item;
     m_layout->addWidget(m_commandBar);
     if (!m_model.bottomTabs())
         m_layout->addWidget(m_tabBar);

@@ -7,6 +7,7 @@
 
 #include "app/framemodel.h"
 #include "app/menuentry.h"
+#include "views/pimstores.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -20,7 +21,7 @@ class CKorvPIMView;
 class CTabToolBar;
 class CTaskEditToolBar;
 class IClock;
-class IFrameViewState;
+class CViewCoreState;
 class IRegistry;
 class IUi;
 class QMenu;
@@ -32,8 +33,9 @@ class CMainFrame : public QWidget
 {
     Q_OBJECT
 public:
-    // The view is made with the same store and user interface and the clock given.
-    CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, QWidget *parent = nullptr);
+    // The view is made with the same settings store and user interface, the clock and the
+    // PIM store given.
+    CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, CPimStores pimStores, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     // Creation: the area (start area, else VIEWTYPE), command bar, tab bar, area bars and
@@ -41,9 +43,6 @@ public:
     bool create(int startArea);
 
     CKorvPIMView *view() const { return m_view; }
-    // What the frame asks of the view's state; by default the view's own state.
-    void setViewState(IFrameViewState *state);
-    IFrameViewState &viewState() const;
     // The registry that holds the hardware button keys; without one they count as missing.
     void setRegistry(IRegistry *registry) { m_registry = registry; }
 
@@ -52,7 +51,7 @@ public:
 
     // A tab was chosen: waits for the data (undoing the tab while they load), then switches.
     void switchAreaFromTab(int area);
-    // The wake-up 0x41F: switches without waiting when the area differs; -1 only raises.
+    // The wake-up ViewMessage::ShowArea: switches without waiting when the area differs; -1 only raises.
     void switchAreaByCommand(int area);
     // Menu and tool bar rebuilt for the area on show, with the area bars shown or hidden.
     void rebuildMenus();
@@ -125,8 +124,8 @@ private:
     IUi &m_ui;
     CFrameModel m_model;
     IClock &m_clock;
-    std::unique_ptr<IFrameViewState> m_coreState;
-    IFrameViewState *m_state = nullptr;
+    CPimStores m_pimStores;
+    std::unique_ptr<CViewCoreState> m_state;
     IRegistry *m_registry = nullptr;
 
     QVBoxLayout *m_layout = nullptr;

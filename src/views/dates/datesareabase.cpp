@@ -7,9 +7,6 @@
 
 namespace {
 constexpr int kCheckBoxColumn = 18; // taps left of this on a task line toggle its completion
-constexpr int kScopeTasks = 1;
-constexpr int kScopeAll = 5;
-constexpr int kScopePicture = -1;
 
 QRect fromEdges(int left, int top, int right, int bottom)
 {
@@ -68,17 +65,16 @@ bool CDatesAreaBase::select(QPoint point)
     case CDayBlock::LineKind::Task:
         if (point.x() < kCheckBoxColumn) {
             m_env.host->toggleTaskCompletion(hit->id);
-            m_env.host->refresh(kScopeTasks);
             return true;
         }
-        s.setSelection({hit->id, CDatesSelection::kTask, hit->y});
+        s.setSelection({hit->id, SelectedKind::Task, hit->y});
         break;
     case CDayBlock::LineKind::Appointment:
-        s.setSelection({hit->id, CDatesSelection::kAppointment, hit->y});
+        s.setSelection({hit->id, SelectedKind::Appointment, hit->y});
         s.setDayDate(hit->date);
         break;
     case CDayBlock::LineKind::DateItem:
-        s.setSelection({hit->id, CDatesSelection::kContact, hit->y});
+        s.setSelection({hit->id, SelectedKind::ContactDate, hit->y});
         s.setDayDate(hit->date);
         break;
     }
@@ -122,9 +118,9 @@ int CDatesAreaBase::selectionHeight()
 
 void CDatesAreaBase::pictureDropped(int scope)
 {
-    if (scope == kScopeAll && m_env.settingsChanged)
-        m_env.settingsChanged();
-    if (scope != kScopePicture)
+    if (scope == RefreshScope::All && m_env.optionsOwner)
+        m_env.optionsOwner->reloadOptions();
+    if (scope != RefreshScope::Picture)
         invalidate();
 }
 

@@ -4,7 +4,7 @@
 #include "views/viewcore.h"
 
 CDatesEnv CDatesAreas::makeEnv(CDatesAreas &self, const IClock &clock, const IDatesSource &source, IDatesHost &host,
-                               TaskLinePainter taskLine)
+                               const ITaskLinePainter *taskLine)
 {
     CDatesEnv env;
     env.options = &self.m_options;
@@ -14,14 +14,14 @@ CDatesEnv CDatesAreas::makeEnv(CDatesAreas &self, const IClock &clock, const IDa
     env.clock = &clock;
     env.state = &self.m_state;
     env.measure = &self.m_measure;
-    env.taskLine = std::move(taskLine);
-    env.settingsChanged = [&self] { self.reloadOptions(); };
+    env.taskLine = taskLine;
+    env.optionsOwner = &self;
     return env;
 }
 
 CDatesAreas::CDatesAreas(CViewCore &core, const IClock &clock, const IDatesSource &source, IDatesHost &host,
-                         CPimStoreAccess *access, TaskLinePainter taskLine)
-    : m_core(core), m_state(core, access), m_env(makeEnv(*this, clock, source, host, std::move(taskLine))),
+                         const ITaskLinePainter *taskLine)
+    : m_core(core), m_state(core), m_env(makeEnv(*this, clock, source, host, taskLine)),
       m_dates(m_env), m_day(m_env)
 {
     reloadOptions();
@@ -29,9 +29,9 @@ CDatesAreas::CDatesAreas(CViewCore &core, const IClock &clock, const IDatesSourc
 
 void CDatesAreas::registerWith(CViewCore &core)
 {
-    core.registerScheduleView(IDatesState::kDates, &m_dates);
-    core.registerScheduleView(IDatesState::kDayFromOther, &m_day);
-    core.registerScheduleView(IDatesState::kDay, &m_day);
+    core.registerScheduleView(SchedView::Dates, &m_dates);
+    core.registerScheduleView(SchedView::DayFromOther, &m_day);
+    core.registerScheduleView(SchedView::Day, &m_day);
 }
 
 void CDatesAreas::reloadOptions()

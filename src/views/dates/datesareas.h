@@ -12,21 +12,20 @@
 
 #include <QImage>
 
-class CPimStoreAccess;
 class CViewCore;
 class IClock;
 
-class CDatesAreas
+class CDatesAreas : public IDatesOptionsOwner
 {
 public:
-    // taskLine: the task views' line painter for the tasks of a day (CTaskLinePainter::paint).
+    // taskLine: the task views' line painter for the tasks of a day.
     CDatesAreas(CViewCore &core, const IClock &clock, const IDatesSource &source, IDatesHost &host,
-                CPimStoreAccess *access = nullptr, TaskLinePainter taskLine = {});
+                const ITaskLinePainter *taskLine = nullptr);
 
     // Registers the Dates view for schedule view 3 and the Day view for 4 and 5.
     void registerWith(CViewCore &core);
     // Reads the settings again (done on every full refresh of the view).
-    void reloadOptions();
+    void reloadOptions() override;
 
     const CDatesOptions &options() const { return m_options; }
     CDatesView &datesView() { return m_dates; }
@@ -34,7 +33,7 @@ public:
 
 private:
     static CDatesEnv makeEnv(CDatesAreas &self, const IClock &clock, const IDatesSource &source, IDatesHost &host,
-                             TaskLinePainter taskLine);
+                             const ITaskLinePainter *taskLine);
 
     CViewCore &m_core;
     CViewCoreDatesState m_state;

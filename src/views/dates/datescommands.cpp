@@ -6,12 +6,7 @@
 #include "views/dates/dateshost.h"
 #include "views/dates/datesstate.h"
 #include "views/dates/daybar.h"
-#include "views/viewcommands.h"
-
-namespace {
-constexpr int kScopeAll = 5;
-constexpr int kScopeSchedule = 0;
-} // namespace
+#include "settings/viewcommands.h"
 
 bool CDatesCommands::handles(int id)
 {
@@ -61,29 +56,29 @@ QDate CDatesCommands::today() const
 void CDatesCommands::reloadAndRedraw()
 {
     m_env.host->reloadAppointments(false);
-    m_env.host->refresh(kScopeSchedule);
+    m_env.host->refresh(RefreshScope::Schedule);
 }
 
 void CDatesCommands::goToDayView()
 {
     IDatesState &s = *m_env.state;
     s.setPreviousScheduleView(s.scheduleView());
-    s.setScheduleView(IDatesState::kDayFromOther);
+    s.setScheduleView(SchedView::DayFromOther);
     m_env.host->scheduleViewChanged();
-    m_env.host->refresh(kScopeAll);
+    m_env.host->refresh(RefreshScope::All);
 }
 
 void CDatesCommands::previousView()
 {
     IDatesState &s = *m_env.state;
-    if (s.area() == IDatesState::kSearchArea && m_env.host->returnToSearchPosition())
+    if (s.area() == Area::SearchResults && m_env.host->returnToSearchPosition())
         return;
     // Without a remembered view there is nothing to go back to (the schedule view must stay
     // a valid view).
-    if (s.previousScheduleView() < 0)
+    if (s.previousScheduleView() == SchedView::None)
         return;
     s.setScheduleView(s.previousScheduleView());
-    s.setPreviousScheduleView(-1);
+    s.setPreviousScheduleView(SchedView::None);
     m_env.host->scheduleViewChanged();
     reloadAndRedraw();
 }
@@ -120,7 +115,7 @@ void CDatesCommands::dayBar(int id)
 void CDatesCommands::itemCommand(int id)
 {
     const CDatesSelection selection = m_env.state->selection();
-    if (selection.kind != CDatesSelection::kAppointment || selection.id < 0)
+    if (selection.kind != SelectedKind::Appointment || selection.id < 0)
         return;
     switch (id) {
     case ViewCommand::View: m_env.host->viewItem(selection.kind, selection.id); break;
@@ -155,6 +150,6 @@ void CDatesCommands::addAppointment()
     }
     // The Day and Week views start the new item on the day on show.
     const int view = s.scheduleView();
-    const bool onDay = view == 1 || view == 2 || view == IDatesState::kDayFromOther || view == IDatesState::kDay;
+    const bool onDay = view == SchedView::Week || view == SchedView::BarWeek || SchedView::isDay(view);
     m_env.host->newAppointmentInEditor(onDay ? day : QDate());
 }

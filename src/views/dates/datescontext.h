@@ -6,16 +6,21 @@
 #include "views/dates/datesoptions.h"
 
 #include <QDateTime>
-#include <functional>
 
 class CViewFonts;
 class CTaskItem;
 class IDatesSource;
 
-// Paints (when draw is set) one task line at (x, y) and returns its height; highlighted asks
-// for the alternate-line background.
-using TaskLinePainter = std::function<int(ICanvas &canvas, int clientWidth, const CTaskItem &task,
-                                          int x, int y, bool highlighted, bool draw)>;
+// The task views' line painter, lent to the schedule views for the tasks of a day.
+class ITaskLinePainter
+{
+public:
+    virtual ~ITaskLinePainter() = default;
+    // Paints (when draw is set) one task line at (x, y) and returns its height; highlighted
+    // asks for the alternate-line background.
+    virtual int paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y,
+                              bool highlighted, bool draw) const = 0;
+};
 
 struct CDatesContext
 {
@@ -26,5 +31,5 @@ struct CDatesContext
     const IDatesSource &source;
     QDateTime now;   // local
     bool draw = false;
-    TaskLinePainter taskLine;
+    const ITaskLinePainter *taskLine = nullptr; // tasks take one row height without it
 };

@@ -12,6 +12,14 @@ class IDatesSource;
 struct CDatesOptions;
 class IDatesState;
 
+// The owner of the areas' options.
+class IDatesOptionsOwner
+{
+public:
+    virtual ~IDatesOptionsOwner() = default;
+    virtual void reloadOptions() = 0;
+};
+
 struct CDatesEnv
 {
     const CDatesOptions *options = nullptr;
@@ -21,7 +29,7 @@ struct CDatesEnv
     const IClock *clock = nullptr;
     IDatesState *state = nullptr;
     ICanvas *measure = nullptr;
-    TaskLinePainter taskLine; // the task views' line painter; tasks take one row height without it
-    // Runs when the view drops everything (refresh scope 5): settings may have changed.
-    std::function<void()> settingsChanged;
+    const ITaskLinePainter *taskLine = nullptr; // tasks take one row height without it
+    // Reads the options again when the view drops everything (RefreshScope::All).
+    IDatesOptionsOwner *optionsOwner = nullptr;
 };

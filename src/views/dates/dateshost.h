@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pimdata/apptrecord.h"
+#include "settings/refreshscope.h"
 
 #include <QDate>
 
@@ -16,28 +17,28 @@ public:
 
     // Reload appointments (force: clear every list first).
     virtual void reloadAppointments(bool force) = 0;
-    // Refresh by scope: 5 all, 0 schedule, 1 tasks, 2 contacts, -1 picture only.
+    // Refresh by RefreshScope.
     virtual void refresh(int scope) = 0;
     // The schedule view changed: the frame updates its tab and tool bars.
-    virtual void scheduleViewChanged() {}
+    virtual void scheduleViewChanged() = 0;
     // The store's own dialog on an item (kind 0 appointment, 1 task, 2 contact).
-    virtual void viewItem(int kind, ObjectId id) { Q_UNUSED(kind); Q_UNUSED(id); }
+    virtual void viewItem(int kind, ObjectId id) = 0;
     // The store's editor on an appointment, its removal (with the confirmation question) and
     // its infrared send.
-    virtual void editAppointment(ObjectId id) { Q_UNUSED(id); }
-    virtual void removeAppointment(ObjectId id) { Q_UNUSED(id); }
-    virtual void beamAppointment(ObjectId id) { Q_UNUSED(id); }
-    virtual void toggleTaskCompletion(ObjectId) {}
+    virtual void editAppointment(ObjectId id) = 0;
+    virtual void removeAppointment(ObjectId id) = 0;
+    virtual void beamAppointment(ObjectId id) = 0;
+    virtual void toggleTaskCompletion(ObjectId id) = 0;
     // "Previous View" in the search results: back to the remembered position; false when none.
-    virtual bool returnToSearchPosition() { return false; }
+    virtual bool returnToSearchPosition() = 0;
     // The date dialog of "Set Top Date"; false when cancelled.
-    virtual bool chooseDate(QDate *date) { Q_UNUSED(date); return false; }
+    virtual bool chooseDate(QDate *date) = 0;
     // The quick entry dialog on a new appointment; it may change the record.
-    virtual QuickEntry quickAppointmentEntry(CApptRecord *record) { Q_UNUSED(record); return QuickEntry::Cancel; }
+    virtual QuickEntry quickAppointmentEntry(CApptRecord *record) = 0;
     // Saves a new appointment; its identifier, -1 on failure.
-    virtual ObjectId saveNewAppointment(const CApptRecord &record) { Q_UNUSED(record); return kNoObject; }
+    virtual ObjectId saveNewAppointment(const CApptRecord &record) = 0;
     // The store's editor on a new item (deleted again when left without subject).
-    virtual void editNewAppointment(ObjectId id) { Q_UNUSED(id); }
+    virtual void editNewAppointment(ObjectId id) = 0;
     // A new appointment in the store's editor; its start moved to `startDay` when valid.
-    virtual void newAppointmentInEditor(QDate startDay) { Q_UNUSED(startDay); }
+    virtual void newAppointmentInEditor(QDate startDay) = 0;
 };

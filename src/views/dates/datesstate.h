@@ -5,17 +5,16 @@
 #pragma once
 
 #include "platform/store/storetypes.h"
+#include "settings/area.h"
+#include "settings/scheduleview.h"
+#include "settings/selectedkind.h"
 
 #include <QDate>
 
 struct CDatesSelection
 {
-    static constexpr int kAppointment = 0;
-    static constexpr int kTask = 1;
-    static constexpr int kContact = 2;
-
     ObjectId id = kNoObject;
-    int kind = -1;   // kAppointment, kTask, kContact; -1 none
+    int kind = SelectedKind::None;
     int rowTop = -1; // document y of the selected line; -1 none
 
     bool operator==(const CDatesSelection &) const = default;
@@ -24,17 +23,12 @@ struct CDatesSelection
 class IDatesState
 {
 public:
-    static constexpr int kDates = 3;
-    static constexpr int kDayFromOther = 4;
-    static constexpr int kDay = 5;
-    static constexpr int kSearchArea = 6;
-
     virtual ~IDatesState() = default;
     virtual int area() const = 0;
-    // SCHEDVIEW: 0 Month, 1 Week, 2 Bar Week, 3 Dates, 4 Day from another view, 5 Day.
+    // SchedView
     virtual int scheduleView() const = 0;
     virtual void setScheduleView(int view) = 0;
-    virtual int previousScheduleView() const = 0; // -1 none
+    virtual int previousScheduleView() const = 0; // SchedView::None: none
     virtual void setPreviousScheduleView(int view) = 0;
     virtual QDate dayDate() const = 0;
     virtual void setDayDate(QDate date) = 0;
@@ -46,9 +40,9 @@ public:
 
 struct CDatesState : IDatesState
 {
-    int areaOnShow = 0;
-    int view = kDates;
-    int previousView = -1;
+    int areaOnShow = Area::Schedule;
+    int view = SchedView::Dates;
+    int previousView = SchedView::None;
     QDate day;
     QDate week;
     CDatesSelection selected;

@@ -4,14 +4,13 @@
 #include "pimdata/apptcommands.h"
 #include "pimdata/apptstore.h"
 #include "pimdata/pimstoreaccess.h"
+#include "pimdata/taskcommands.h"
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
+#include "views/dates/datesdialogs.h"
 #include "views/dates/datesstate.h"
+#include "views/viewhost.h"
 #include "views/viewcore.h"
-
-namespace {
-constexpr int kScopeSchedule = 0;
-} // namespace
 
 void CDatesStoreHost::reloadAppointments(bool force)
 {
@@ -28,20 +27,19 @@ void CDatesStoreHost::refresh(int scope)
     m_core.refresh(scope);
 }
 
+// A new schedule view: the frame's bars and menus follow it.
 void CDatesStoreHost::scheduleViewChanged()
 {
-    if (frameBars)
-        frameBars();
+    m_core.host().areaMenusChanged();
+    m_core.host().viewMenuChanged();
 }
 
 void CDatesStoreHost::viewItem(int kind, ObjectId id)
 {
-    if (kind == CDatesSelection::kAppointment) {
-        m_access.setSelection(id, kind);
-        m_commands.viewSelected();
-    } else if (viewOtherItem) {
-        viewOtherItem(kind, id);
-    }
+    if (kind == SelectedKind::Appointment)
+        m_commands.viewAppointment(id);
+    else if (kind == SelectedKind::Task)
+        m_dialogs.viewTask(id);
 }
 
 void CDatesStoreHost::editAppointment(ObjectId id)
@@ -51,57 +49,37 @@ void CDatesStoreHost::editAppointment(ObjectId id)
 
 void CDatesStoreHost::removeAppointment(ObjectId id)
 {
-    m_access.setSelection(id, CDatesSelection::kAppointment);
-    m_commands.deleteSelected();
+    m_commands.deleteAppointment(id);
 }
 
 void CDatesStoreHost::beamAppointment(ObjectId id)
 {
-    m_access.setSelection(id, CDatesSelection::kAppointment);
-    m_commands.beamSelected(m_core.area());
+    m_commands.beamAppointment(id, m_core.area());
 }
 
 void CDatesStoreHost::toggleTaskCompletion(ObjectId id)
 {
-    if (toggleTask)
-        toggleTask(id);
-}
-
-bool CDatesStoreHost::returnToSearchPosition()
-{
-    return searchPosition && searchPosition();
+    m_tasks.toggleCompletion(id);
+    m_core.refresh(RefreshScope::Tasks);
 }
 
 bool CDatesStoreHost::chooseDate(QDate *date)
 {
-    return dateDialog && dateDialog(date);
+    return m_dialogs.chooseDate(date);
 }
 
 IDatesHost::QuickEntry CDatesStoreHost::quickAppointmentEntry(CApptRecord *record)
 {
-    return quickEntryDialog ? quickEntryDialog(record) : QuickEntry::Cancel;
+    return m_dialogs.quickAppointmentEntry(record);
 }
 
 ObjectId CDatesStoreHost::saveNewAppointment(const CApptRecord &record)
 {
-    CPimSession session(m_access.objectModel());
-    if (!session)
+    const ObjectId id = m_commands.saveAppointment(record);
+    if (id == kNoObject)
         return kNoObject;
-    std::unique_ptr<IPimItem> item = session.app()->createItem(ItemKind::Appointment);
-    if (!item)
-        return kNoObject;
-    item->setProperty(PimProp::Subject, record.m_subject);
-    item->setProperty(PimProp::Location, record.m_location);
-    item->setProperty(PimProp::AllDayEvent, record.m_allDay != 0);
-    item->setProperty(PimProp::Start, record.m_start);
-    item->setProperty(PimProp::Duration, record.m_duration);
-    if (!item->save())
-        return kNoObject;
-    m_access.suppressNextNotification();
-    const ObjectId id = item->oid();
-    session.close();
     reloadAppointments(true);
-    m_core.refresh(kScopeSchedule);
+    m_core.refresh(RefreshScope::Schedule);
     return id;
 }
 

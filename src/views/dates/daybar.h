@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QList>
 
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 class CDayBar
 {

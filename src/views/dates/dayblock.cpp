@@ -214,8 +214,8 @@ bool CDayBlock::Pass::tasks()
             m_y += 2;
             first = false;
         }
-        const int height = m_ctx.taskLine ? m_ctx.taskLine(m_ctx.canvas, m_ctx.clientWidth, task, CApptLine::kX,
-                                                           m_y, highlighted(), m_ctx.draw)
+        const int height = m_ctx.taskLine ? m_ctx.taskLine->paintTaskLine(m_ctx.canvas, m_ctx.clientWidth, task,
+                                                                          CApptLine::kX, m_y, highlighted(), m_ctx.draw)
                                           : m_ctx.fonts.boldRowHeight();
         if (!report(LineKind::Task, task.oid, height, 5))
             return false;

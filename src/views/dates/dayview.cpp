@@ -2,7 +2,7 @@
 #include "views/dates/dayview.h"
 
 #include "views/dates/datesstate.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <Qt>
 
@@ -15,7 +15,7 @@ CDayBlock::Result CDayView::layoutDays(const CDatesContext &ctx, const CDayBlock
 
 bool CDayView::key(int qtKey)
 {
-    if (qtKey != Qt::Key_Up || env().state->scheduleView() != IDatesState::kDayFromOther)
+    if (qtKey != Qt::Key_Up || env().state->scheduleView() != SchedView::DayFromOther)
         return false;
     return command(ViewCommand::PreviousView);
 }

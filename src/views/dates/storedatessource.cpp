@@ -95,16 +95,6 @@ CStoreDatesSource::SpanRead CStoreDatesSource::readFromDatabase(ObjectId oid, CA
     return SpanRead::Read;
 }
 
-bool CStoreDatesSource::acceptsAppointment(const CApptRecord &record) const
-{
-    return !appointmentFilter || appointmentFilter(record);
-}
-
-bool CStoreDatesSource::acceptsTask(const CTaskItem &task) const
-{
-    return !taskFilter || taskFilter(task);
-}
-
 bool CStoreDatesSource::categoryColour(const QString &name, KColor *colour) const
 {
     const int index = m_categories.indexOfName(name);
@@ -112,9 +102,4 @@ bool CStoreDatesSource::categoryColour(const QString &name, KColor *colour) cons
         return false;
     *colour = m_categories.at(index).m_colour;
     return true;
-}
-
-QList<QImage> CStoreDatesSource::categoryPictures(const CApptRecord &record) const
-{
-    return pictures ? pictures(record) : QList<QImage>();
 }

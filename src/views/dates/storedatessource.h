@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QPair>
 #include <QSet>
-#include <functional>
 
 class CApptStore;
 class CCategoryTable;
@@ -30,18 +29,14 @@ public:
     void setStoreAccess(CPimStoreAccess *access) { m_access = access; }
     const CDateItemArray &dateItems() const override { return m_dateItems; }
     const QList<CTaskItem> &tasks() const override { return m_tasks; }
-    bool acceptsAppointment(const CApptRecord &record) const override;
-    bool acceptsTask(const CTaskItem &task) const override;
+    // Every item passes until the category filters exist.
+    bool acceptsAppointment(const CApptRecord &) const override { return true; }
+    bool acceptsTask(const CTaskItem &) const override { return true; }
     bool categoryColour(const QString &name, KColor *colour) const override;
-    QList<QImage> categoryPictures(const CApptRecord &record) const override;
-    bool hasLinks(ObjectId id) const override { return m_linked && m_linked->contains(id); }
-
-    // Filled by the owners of the category filters, pictures and links; empty ones pass
-    // everything, give no pictures and no links.
-    std::function<bool(const CApptRecord &)> appointmentFilter;
-    std::function<bool(const CTaskItem &)> taskFilter;
-    std::function<QList<QImage>(const CApptRecord &)> pictures;
-    const QSet<ObjectId> *m_linked = nullptr;
+    // No pictures until the custom category icons exist.
+    QList<QImage> categoryPictures(const CApptRecord &) const override { return {}; }
+    // No links until the links exist.
+    bool hasLinks(ObjectId) const override { return false; }
 
 private:
     // Identifier of the spanning record with that start and duration, from one pass over the

@@ -1,7 +1,6 @@
 // CViewCoreDatesState: the schedule state of the Dates and Day views read from the view core.
 #include "views/dates/viewcoredatesstate.h"
 
-#include "pimdata/pimstoreaccess.h"
 #include "views/viewcore.h"
 
 int CViewCoreDatesState::area() const { return m_core.area(); }
@@ -27,6 +26,4 @@ void CViewCoreDatesState::setSelection(const CDatesSelection &selection)
     s.item = int(selection.id);
     s.kind = selection.kind;
     m_core.setSelection(s);
-    if (m_access)
-        m_access->setSelection(selection.id, selection.kind);
 }

@@ -1,19 +1,17 @@
 // CViewCoreDatesState: the Dates and Day views' schedule state kept in the view core: the
 // area, schedule views, day and week dates and the selection. In these views the selection's
-// item is the store identifier of the selected appointment, task or contact; it is also handed
-// to the store access, whose delete and beam commands act on the selected item.
+// item is the store identifier of the selected appointment, task or contact; the commands are
+// handed that identifier.
 #pragma once
 
 #include "views/dates/datesstate.h"
 
-class CPimStoreAccess;
 class CViewCore;
 
 class CViewCoreDatesState : public IDatesState
 {
 public:
-    explicit CViewCoreDatesState(CViewCore &core, CPimStoreAccess *access = nullptr)
-        : m_core(core), m_access(access) {}
+    explicit CViewCoreDatesState(CViewCore &core) : m_core(core) {}
 
     int area() const override;
     int scheduleView() const override;
@@ -29,5 +27,4 @@ public:
 
 private:
     CViewCore &m_core;
-    CPimStoreAccess *m_access;
 };

@@ -3,28 +3,16 @@
 
 #include "pimdata/pimstoreaccess.h"
 #include "platform/clock.h"
-#include "platform/profilestore.h"
+#include "pimdata/categoryreload.h"
 #include "platform/ui.h"
-#include "settings/settingsaccess.h"
 #include "views/tasks/tasklinepainter.h"
 #include "views/tasks/tasklistbuilder.h"
-#include "views/viewcommands.h"
 
-#include <QCoreApplication>
-#include <QThread>
 
 CTaskArea::CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
-                     IProfileStore &profile, CCategoryTable &categories)
-    : m_access(access), m_clock(clock), m_profile(profile), m_categories(categories),
-      m_database(databases,
-                 CTaskDatabase::Feedback{[&access](const QString &text) { access.message(text); },
-                                         [&access](bool on) {
-                                             // The cursor belongs to the user-interface thread.
-                                             if (QCoreApplication::instance() &&
-                                                 QThread::currentThread() == QCoreApplication::instance()->thread())
-                                                 access.ui().setWaitCursor(on);
-                                         }},
-                 clock),
+                     ICategoryReload &categoryReload, CCategoryTable &categories)
+    : m_access(access), m_clock(clock), m_categoryReload(categoryReload), m_categories(categories),
+      m_readerUi(access), m_database(databases, m_readerUi, clock),
       m_commands(access.objectModel(), access.ui(), *this)
 {
 }
@@ -35,7 +23,7 @@ CTaskElementsPainter::Context CTaskArea::paintContext() const
     c.settings = &m_settings;
     c.categories = &m_categories;
     c.linked = &m_linked;
-    c.categoryPicture = m_categoryPicture;
+    c.categoryPictures = m_categoryPictures;
     c.today = m_clock.now().date();
     c.rowFont = CTaskElementsPainter::rowFont(m_settings);
     c.smallFont = CTaskElementsPainter::smallFont(m_settings);
@@ -46,17 +34,6 @@ int CTaskArea::paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &
                              bool even, bool draw) const
 {
     return CTaskLinePainter(paintContext()).paint(canvas, clientWidth, task, x, y, even, draw);
-}
-
-ObjectId CTaskArea::readSelection()
-{
-    ObjectId id = kNoObject;
-    if (m_settings.taskTree)
-        id = m_treeSelection > 0 ? m_treeSelection : kNoObject;
-    else
-        id = m_list.selectedValue();
-    m_access.setSelection(id, SelKind::Task);
-    return id;
 }
 
 ObjectId CTaskArea::selectedTask() const
@@ -71,31 +48,8 @@ void CTaskArea::listTap(int row, int x)
     const CTaskListModel::TapAction action = m_list.tap(row, x);
     if (action == CTaskListModel::TapAction::ToggleCompletion)
         m_commands.toggleCompletion(m_list.selectedValue());
-    else if (action == CTaskListModel::TapAction::Select && m_display.refresh)
-        m_display.refresh();
-}
-
-int CTaskArea::taskSortOf(int commandId)
-{
-    switch (commandId) {
-    case ViewCommand::SortName: return TaskSort::Name;
-    case ViewCommand::SortPriority: return TaskSort::Priority;
-    case ViewCommand::SortCategory: return TaskSort::Category;
-    case ViewCommand::SortSensitivity: return TaskSort::Sensitivity;
-    case ViewCommand::SortCompleted: return TaskSort::Completion;
-    case ViewCommand::SortDueDate: return TaskSort::DueDate;
-    default: return -1;
-    }
-}
-
-bool CTaskArea::sortCommand(int commandId)
-{
-    const int sort = taskSortOf(commandId);
-    if (sort < 0)
-        return false;
-    CSettingsAccess::writeInt(m_profile, SettingId::TaskSort, sort);
-    taskSortChanged(m_settings.taskSort, sort);
-    return true;
+    else if (action == CTaskListModel::TapAction::Select && m_display)
+        m_display->refresh();
 }
 
 void CTaskArea::taskSortChanged(int oldSort, int newSort)
@@ -115,31 +69,12 @@ void CTaskArea::reloadTasks()
 
 void CTaskArea::reloadCategories()
 {
-    if (m_display.reloadCategories)
-        m_display.reloadCategories();
+    m_categoryReload.reloadCategoryTable();
 }
 
 void CTaskArea::setSuppressNextNotification()
 {
     m_access.suppressNextNotification();
-}
-
-void CTaskArea::journalItemCreated(ObjectId id)
-{
-    if (m_display.journal)
-        m_display.journal(0, id);
-}
-
-void CTaskArea::journalItemViewed(ObjectId id)
-{
-    if (m_display.journal)
-        m_display.journal(1, id);
-}
-
-void CTaskArea::journalItemRemoved(ObjectId id)
-{
-    if (m_display.journal)
-        m_display.journal(2, id);
 }
 
 void CTaskArea::rebuildTaskView()
@@ -151,20 +86,20 @@ void CTaskArea::rebuildTaskView()
     } else {
         m_list.setRows(CTaskListBuilder::build(m_tasks, m_settings, m_categories));
     }
-    if (m_display.rebuilt)
-        m_display.rebuilt();
+    if (m_display)
+        m_display->rebuilt();
 }
 
 void CTaskArea::refreshTaskView()
 {
-    if (m_display.refresh)
-        m_display.refresh();
+    if (m_display)
+        m_display->refresh();
 }
 
 void CTaskArea::redrawTask(ObjectId id)
 {
-    if (m_display.redrawTask)
-        m_display.redrawTask(id);
+    if (m_display)
+        m_display->redrawTask(id);
     else
         refreshTaskView();
 }
@@ -173,8 +108,8 @@ void CTaskArea::removeSelectedTaskRow()
 {
     m_list.setTasks(&m_tasks);
     if (m_settings.taskTree) {
-        if (m_display.removeTreeNode)
-            m_display.removeTreeNode();
+        if (m_display)
+            m_display->removeTreeNode();
         m_treeSelection = 0;
         return;
     }
@@ -188,6 +123,6 @@ int CTaskArea::columnWidth() const
 
 void CTaskArea::setTaskViewRedraw(bool on)
 {
-    if (m_display.setRedraw)
-        m_display.setRedraw(on);
+    if (m_display)
+        m_display->setRedraw(on);
 }

@@ -11,39 +11,29 @@
 #include "pimdata/taskcommandhost.h"
 #include "pimdata/taskcommands.h"
 #include "pimdata/taskdatabase.h"
+#include "views/dates/datescontext.h"
+#include "views/loaderui.h"
+#include "views/tasks/taskdisplay.h"
 #include "views/tasks/taskelementspainter.h"
 #include "views/tasks/tasklistmodel.h"
 #include "views/tasks/tasktreebuilder.h"
 #include "views/tasks/taskviewsettings.h"
 
-#include <functional>
-
 class CCategoryTable;
 class CPimStoreAccess;
+class ICategoryReload;
 class IClock;
-class IProfileStore;
 
-class CTaskArea : public ITaskCommandHost
+class CTaskArea : public ITaskCommandHost, public ITaskLinePainter
 {
 public:
-    // What the widget layer does when the area's picture changes.
-    struct Display
-    {
-        std::function<void()> rebuilt;            // new rows or nodes: show them
-        std::function<void()> refresh;            // repaint
-        std::function<void(ObjectId)> redrawTask; // repaint that task's row or node
-        std::function<void()> removeTreeNode;     // take the tree's selected node away
-        std::function<void(bool)> setRedraw;      // redraw off/on around a batch
-        std::function<void()> reloadCategories;   // the view's category reload
-        std::function<void(int, ObjectId)> journal; // 0 created, 1 viewed, 2 removed
-    };
-
     CTaskArea(CPimStoreAccess &access, IRecordDatabaseStore &databases, const IClock &clock,
-              IProfileStore &profile, CCategoryTable &categories);
+              ICategoryReload &categoryReload, CCategoryTable &categories);
 
     CTaskViewSettings &settings() { return m_settings; }
     void setSettings(const CTaskViewSettings &settings) { m_settings = settings; }
-    Display &display() { return m_display; }
+    // The controls that show the rows and nodes (not owned); none until they exist.
+    void setDisplay(ITaskDisplay *display) { m_display = display; }
     CTaskCommands &commands() { return m_commands; }
     CTaskDatabase &database() { return m_database; }
     CTaskListModel &list() { return m_list; }
@@ -54,27 +44,21 @@ public:
     // The schedule's task line with this area's settings, categories and links (today from
     // the clock); returns the line height. Signature of the Dates and Day views' line painter.
     int paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &task, int x, int y,
-                      bool even, bool draw) const;
+                      bool even, bool draw) const override;
     QSet<ObjectId> &linkedItems() { return m_linked; }
-    void setCategoryPicture(CTaskElementsPainter::CategoryPicture picture) { m_categoryPicture = std::move(picture); }
+    // The category pictures (not owned); none until the custom icons exist.
+    void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_categoryPictures = pictures; }
 
     // The tree's selected node data (0 = root or group) as the widget reports it.
     void setTreeSelection(ObjectId data) { m_treeSelection = data; }
-    // Selection read: the tree's node or the list's row becomes the view's selected task.
-    ObjectId readSelection();
 
     // A tap on list row `row` at x pixels from its left edge (toggles completion at 0..21).
     void listTap(int row, int x);
-    // The tree's check box (message 0x4CF) and the schedule's task lines.
+    // The tree's check box (ViewMessage::ToggleTaskDone) and the schedule's task lines.
     bool toggleCompletion(ObjectId id) { return m_commands.toggleCompletion(id); }
-    // Sort By commands 33000..33006: stores TASKSORT, reloads when the due-date order is
-    // entered or left, rebuilds. False for a command that is not a task order.
-    bool sortCommand(int commandId);
     // TASKSORT changed elsewhere (the view core's sort commands write it): reloads when the
     // due-date order is entered or left, then rebuilds.
     void taskSortChanged(int oldSort, int newSort);
-    // TASKSORT of a Sort By command, -1 when the command is not a task order.
-    static int taskSortOf(int commandId);
 
     // ITaskCommandHost
     QList<CTaskItem> &taskArray() override { return m_tasks; }
@@ -84,9 +68,6 @@ public:
     void reloadTasks() override;
     void reloadCategories() override;
     void setSuppressNextNotification() override;
-    void journalItemCreated(ObjectId id) override;
-    void journalItemViewed(ObjectId id) override;
-    void journalItemRemoved(ObjectId id) override;
     void rebuildTaskView() override;
     void refreshTaskView() override;
     void redrawTask(ObjectId id) override;
@@ -101,17 +82,18 @@ public:
 private:
     CPimStoreAccess &m_access;
     const IClock &m_clock;
-    IProfileStore &m_profile;
+    ICategoryReload &m_categoryReload;
     CCategoryTable &m_categories;
     CTaskViewSettings m_settings;
     QList<CTaskItem> m_tasks;
+    CLoaderUi m_readerUi; // the reader may run on the loader thread
     CTaskDatabase m_database;
     CTaskCommands m_commands;
     CTaskListModel m_list;
     CTaskTreeNode m_tree;
     QSet<ObjectId> m_linked;
-    CTaskElementsPainter::CategoryPicture m_categoryPicture;
-    Display m_display;
+    const CTaskElementsPainter::ICategoryPictures *m_categoryPictures = nullptr;
+    ITaskDisplay *m_display = nullptr;
     ObjectId m_treeSelection = 0;
     int m_rowsPerPage = 20;
 };

@@ -136,11 +136,11 @@ void CTaskElementsPainter::paintIcons(ICanvas &canvas, const CTaskItem &task, co
     if (s.showNote && task.hasNote)
         icon(p.note, smallY, kIconStep);
     if (!s.showCat || s.taskSort == TaskSort::Category || !m_context.categories ||
-        !m_context.categoryPicture)
+        !m_context.categoryPictures)
         return;
     for (const QString &name : task.categories) {
         const int index = m_context.categories->indexOfName(name);
-        const QImage *picture = index >= 0 ? m_context.categoryPicture(m_context.categories->at(index))
+        const QImage *picture = index >= 0 ? m_context.categoryPictures->picture(m_context.categories->at(index))
                                            : nullptr;
         if (picture && !picture->isNull())
             icon(*picture, smallY, kIconStep);

@@ -10,7 +10,6 @@
 #include "views/tasks/taskviewsettings.h"
 
 #include <QSet>
-#include <functional>
 
 class CCategoryItem;
 class CCategoryTable;
@@ -21,8 +20,14 @@ public:
     static constexpr KColor kOverdue = kRgb(0xE6, 0, 0);
     static constexpr KColor kBlack = kRgb(0, 0, 0);
 
-    // The 8 x 8 picture of a category; null when it has none.
-    using CategoryPicture = std::function<const QImage *(const CCategoryItem &)>;
+    // The 8 x 8 pictures of the categories (the custom category icons).
+    class ICategoryPictures
+    {
+    public:
+        virtual ~ICategoryPictures() = default;
+        // Null when the category has none.
+        virtual const QImage *picture(const CCategoryItem &category) const = 0;
+    };
 
     // Everything a task row reads besides the task: the settings in force, pictures,
     // categories (colours and icons), the linked items and today's date.
@@ -32,7 +37,7 @@ public:
         const CTaskPictures *pictures = &CTaskPictures::shared();
         const CCategoryTable *categories = nullptr;
         const QSet<ObjectId> *linked = nullptr;
-        CategoryPicture categoryPicture;
+        const ICategoryPictures *categoryPictures = nullptr;
         QDate today;
         FontSpec rowFont;   // subject
         FontSpec smallFont; // due date

@@ -115,12 +115,12 @@ const QImage *CTaskRowPainter::headerIcon(const QString &text, bool *categoryIco
             return &c.pictures->low;
         return nullptr;
     }
-    if (c.settings->taskSort != TaskSort::Category || !c.categories || !c.categoryPicture)
+    if (c.settings->taskSort != TaskSort::Category || !c.categories || !c.categoryPictures)
         return nullptr;
     const int index = c.categories->indexOfName(text);
     if (index < 0)
         return nullptr;
-    const QImage *picture = c.categoryPicture(c.categories->at(index));
+    const QImage *picture = c.categoryPictures->picture(c.categories->at(index));
     *categoryIcon = picture && !picture->isNull();
     return *categoryIcon ? picture : nullptr;
 }

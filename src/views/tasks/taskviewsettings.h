@@ -3,20 +3,11 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "settings/sortorder.h"
 #include "views/titlebarpainter.h"
 
 class IProfileStore;
 struct CViewSettings;
-
-// TASKSORT values: the grouping and order of the task views.
-namespace TaskSort {
-constexpr int Name = 0;
-constexpr int Priority = 1;
-constexpr int Category = 2;
-constexpr int Sensitivity = 3;
-constexpr int Completion = 4;
-constexpr int DueDate = 6;
-} // namespace TaskSort
 
 struct CTaskViewSettings
 {

@@ -8,18 +8,14 @@
 #include "platform/clock.h"
 #include "platform/qt/imageloader.h"
 #include "platform/qt/paintercanvas.h"
-#include "platform/qt/settingsprofilestore.h"
-#include "platform/sqlite/sqlitestore.h"
-#include "platform/store/storepaths.h"
-#include "platform/ui/itemdialogs.h"
-#include "platform/ui/qtui.h"
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
 #include "views/viewdata.h"
 #include "views/viewpictures.h"
+#include "views/dates/datesdialogs.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
 #include "views/tasks/taskarea.h"
@@ -85,19 +81,28 @@ private:
     CKorvPIMView &m_view;
 };
 
-CKorvPIMView::CKorvPIMView(QWidget *parent) : QAbstractScrollArea(parent)
+// The dialogs the Dates and Day views open, parented to the view.
+class CKorvPIMView::CDialogs : public IDatesDialogs
 {
-    m_ownStore = std::make_unique<CSettingsProfileStore>();
-    m_ownClock = std::make_unique<CSystemClock>();
-    m_ownUi = std::make_unique<CQtUi>(this);
-    m_store = m_ownStore.get();
-    m_clock = m_ownClock.get();
-    m_ui = m_ownUi.get();
-    construct();
-}
+public:
+    explicit CDialogs(CKorvPIMView &view) : m_view(view) {}
+    bool chooseDate(QDate *date) override { return CTopDateDialog::choose(&m_view, date); }
+    IDatesHost::QuickEntry quickAppointmentEntry(CApptRecord *record) override
+    {
+        return CQuickApptDialog::run(&m_view, record);
+    }
+    void viewTask(ObjectId id) override
+    {
+        if (m_view.m_tasksArea)
+            m_view.m_tasksArea->viewTask(id);
+    }
 
-CKorvPIMView::CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget *parent)
-    : QAbstractScrollArea(parent), m_store(&store), m_clock(&clock), m_ui(&ui)
+private:
+    CKorvPIMView &m_view;
+};
+
+CKorvPIMView::CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, CPimStores stores, QWidget *parent)
+    : QAbstractScrollArea(parent), m_store(&store), m_clock(&clock), m_ui(&ui), m_stores(stores)
 {
     construct();
 }
@@ -120,6 +125,7 @@ void CKorvPIMView::construct()
     });
     m_buffer = std::make_unique<CImageViewBuffer>();
     m_host = std::make_unique<CHost>(*this);
+    m_dialogs = std::make_unique<CDialogs>(*this);
     m_core = std::make_unique<CViewCore>(*m_clock, *m_store, *m_ui, *m_host);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -162,33 +168,9 @@ void CKorvPIMView::initialise(int startArea)
     m_ui->setWaitCursor(false);
 }
 
-QString CKorvPIMView::storePath() const
-{
-    if (!m_storePath.isEmpty())
-        return m_storePath;
-    const QString fromEnvironment = qEnvironmentVariable("KORVPIM_DB");
-    return fromEnvironment.isEmpty() ? StorePaths::defaultStore() : fromEnvironment;
-}
-
 void CKorvPIMView::assemble()
 {
-    m_data = std::make_unique<CViewData>(*m_core, *m_clock, *m_ui, storePath());
-    if (CSqliteStore *store = m_data->sqliteStore()) {
-        m_itemDialogs = std::make_unique<CItemDialogs>(this);
-        store->setItemDialogs(m_itemDialogs.get());
-    }
-    CDatesStoreHost &dates = m_data->datesHost();
-    dates.dateDialog = [this](QDate *date) { return CTopDateDialog::choose(this, date); };
-    dates.quickEntryDialog = [this](CApptRecord *record) { return CQuickApptDialog::run(this, record); };
-    // A new schedule view: the frame's bars and menus follow it.
-    dates.frameBars = [this] {
-        emit areaMenusChanged();
-        emit viewMenuChanged();
-    };
-    dates.viewOtherItem = [this](int kind, ObjectId id) {
-        if (kind == SelectedKind::Task)
-            m_tasksArea->viewTask(id);
-    };
+    m_data = std::make_unique<CViewData>(*m_core, *m_clock, *m_ui, m_stores, *m_dialogs);
     m_data->registerWith(*m_core);
     assembleTasks();
 }
@@ -197,14 +179,9 @@ void CKorvPIMView::assembleTasks()
 {
     m_taskViews = new CTaskViews(m_data->tasks(), viewport());
     m_taskViews->hide();
-    m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews);
+    m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews, *this);
     m_tasksArea->placeIn(viewport()->rect());
-    m_tasksArea->coverChanged = [this](bool covered) {
-        const Qt::ScrollBarPolicy policy = covered ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-        setHorizontalScrollBarPolicy(policy);
-        setVerticalScrollBarPolicy(policy);
-    };
-    m_core->registerArea(ViewArea::Tasks, m_tasksArea.get());
+    m_core->registerArea(Area::Tasks, m_tasksArea.get());
     // The frame's quick entry bar writes through the tasks area's commands.
     if (CTaskEditToolBar *bar = window()->findChild<CTaskEditToolBar *>()) {
         CTaskArea &tasks = m_data->tasks();
@@ -215,16 +192,14 @@ void CKorvPIMView::assembleTasks()
 }
 
 // The one place where the start-up loader is started. The view's data make it with their steps
-// (categories, appointments, tasks); other features install theirs on loaderCreated(). Steps
-// not installed are passed over.
+// (categories, appointments, tasks); steps not installed are passed over.
 void CKorvPIMView::startLoader()
 {
-    const int firstArea = m_core->area() == ViewArea::SearchResults ? ViewArea::Schedule : m_core->area();
+    const int firstArea = m_core->area() == Area::SearchResults ? Area::Schedule : m_core->area();
     m_loader = m_data->makeLoader(firstArea).release();
     m_loader->setParent(this);
     connect(m_loader, &CLoadDBsThread::areaDataLoaded, this, &CKorvPIMView::onAreaDataLoaded);
     connect(m_loader, &CLoadDBsThread::allDataLoaded, this, &CKorvPIMView::onAllDataLoaded);
-    emit loaderCreated(m_loader);
     m_loader->begin();
 }
 
@@ -275,16 +250,6 @@ bool CKorvPIMView::isCommandEnabled(int id) const
     return m_core->isCommandEnabled(id);
 }
 
-void CKorvPIMView::toggleTaskCompletion(int objectId)
-{
-    m_core->taskCheckToggled(objectId);
-}
-
-void CKorvPIMView::storeNotification(int message, int database, int objectId)
-{
-    m_core->storeNotified(message, database, objectId);
-}
-
 std::optional<QDate> CKorvPIMView::chooseMonth(QDate shown)
 {
     CSelectMonthDialog dialog(shown, this);
@@ -326,7 +291,7 @@ void CKorvPIMView::paintEvent(QPaintEvent *)
     screen.fill(Qt::white);
     {
         CPainterCanvas canvas(screen);
-        m_core->paint(canvas, client, scrollPosition(), *m_buffer, *m_loading, *m_pictures);
+        m_core->picture().paint(canvas, client, scrollPosition(), *m_buffer, *m_loading, *m_pictures);
     }
     QPainter painter(viewport());
     painter.drawImage(0, 0, screen);
@@ -340,7 +305,7 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
         m_lastClient = client;
         if (m_tasksArea)
             m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
-        m_core->clientResized();
+        m_core->picture().clientResized();
     }
     m_core->resized();
 }
@@ -379,8 +344,8 @@ void CKorvPIMView::mousePressEvent(QMouseEvent *event)
     }
     if (event->button() != Qt::LeftButton)
         return;
-    const bool immediate = m_core->area() == ViewArea::SearchResults
-        || (m_core->area() == ViewArea::Schedule && m_core->scheduleView() == SchedView::Month);
+    const bool immediate = m_core->area() == Area::SearchResults
+        || (m_core->area() == Area::Schedule && m_core->scheduleView() == SchedView::Month);
     m_pressAt = at;
     if (immediate) {
         m_pressPending = false;

@@ -4,6 +4,8 @@
 // picture. Points are client pixels.
 #pragma once
 
+#include "views/pimstores.h"
+
 #include <QDate>
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -13,7 +15,6 @@
 #include <optional>
 
 class CImageViewBuffer;
-class CItemDialogs;
 class CTaskViews;
 class CTasksViewArea;
 class CViewData;
@@ -30,16 +31,9 @@ class CKorvPIMView : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
-    // With the user's settings file, the system clock and real dialogs.
-    explicit CKorvPIMView(QWidget *parent = nullptr);
-    // With the services given (they must outlive the view).
-    CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, QWidget *parent = nullptr);
+    // With the services and the store given (they must outlive the view).
+    CKorvPIMView(IProfileStore &store, IClock &clock, IUi &ui, CPimStores stores, QWidget *parent = nullptr);
     ~CKorvPIMView() override;
-
-    // The store file the view opens at its first update. Without a call: the KORVPIM_DB
-    // environment variable when set, else the data folder's pim.db.
-    void setStorePath(const QString &path) { m_storePath = path; }
-    QString storePath() const;
     // The store and the data on show (null before the first update).
     CViewData *data() const { return m_data.get(); }
     // The Task List and Task Tree controls over the client (null before the first update).
@@ -53,11 +47,6 @@ public:
     bool isCommandEnabled(int id) const;
     // Waits for the loader's data-ready event: 200 ms, then up to 10 more times.
     bool waitForDataReady();
-
-    // 0x4CF from the Task Tree's check box (acts in the Tasks area only).
-    void toggleTaskCompletion(int objectId);
-    // 0x401, 0x403, 0x406: store notifications, delivered on the user-interface thread.
-    void storeNotification(int message, int database, int objectId);
 
     // The view's state and rules (areas register their painters and hooks there).
     CViewCore &core();
@@ -73,16 +62,14 @@ public:
     void applyOptions(const COptionsSheet &sheet);
 
 signals:
-    void areaDataShown();    // 0x4D6: the start area's data are loaded
-    void allDataLoaded();    // 0x4D7: the loader finished
+    void areaDataShown();    // ViewMessage::DataLoaded: the start area's data are loaded
+    void allDataLoaded();    // ViewMessage::LoaderFinished: the loader finished
     void areaMenusChanged(); // the frame should rebuild its area menus
     void viewMenuChanged();  // the view menu's entries changed
     void viewMenuRequested();
     void exitRequested();
     void tabBarPlacementChanged(bool bottom);
     void tabBarVisibilityChanged(bool hidden);
-    // The loader exists and has not started: steps are installed now.
-    void loaderCreated(CLoadDBsThread *loader);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -98,6 +85,7 @@ protected:
 private:
     class CHost;
     friend class CHost;
+    class CDialogs;
 
     std::optional<QDate> chooseMonth(QDate shown);
     void openOptions();
@@ -114,20 +102,17 @@ private:
     QPoint scrollPosition() const;
     void pressDecided(bool hold);
 
-    std::unique_ptr<IProfileStore> m_ownStore;
-    std::unique_ptr<IClock> m_ownClock;
-    std::unique_ptr<IUi> m_ownUi;
     IProfileStore *m_store = nullptr;
     IClock *m_clock = nullptr;
     IUi *m_ui = nullptr;
+    CPimStores m_stores;
     std::unique_ptr<CViewPictures> m_pictures;
     std::unique_ptr<CLoadingScreen> m_loading;
     std::unique_ptr<CImageViewBuffer> m_buffer;
     std::unique_ptr<CViewCore> m_core;
     std::unique_ptr<CHost> m_host;
-    QString m_storePath;
+    std::unique_ptr<CDialogs> m_dialogs;
     std::unique_ptr<CViewData> m_data;
-    std::unique_ptr<CItemDialogs> m_itemDialogs;
     CTaskViews *m_taskViews = nullptr; // child of the viewport
     std::unique_ptr<CTasksViewArea> m_tasksArea;
     CLoadDBsThread *m_loader = nullptr;

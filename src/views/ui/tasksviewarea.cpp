@@ -3,8 +3,10 @@
 
 #include "views/tasks/taskarea.h"
 #include "views/tasks/ui/taskviews.h"
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 #include "views/viewcore.h"
+
+#include <QAbstractScrollArea>
 
 namespace {
 constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bottom
@@ -14,7 +16,7 @@ constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bott
 // the selection of the task controls, on which the task commands act.
 void CTasksViewArea::takeScheduleSelection()
 {
-    if (m_core.area() == ViewArea::Schedule && m_core.selection().kind == SelectedKind::Task)
+    if (m_core.area() == Area::Schedule && m_core.selection().kind == SelectedKind::Task)
         selectTask(m_core.selection().item);
 }
 
@@ -37,7 +39,6 @@ void CTasksViewArea::selectTask(ObjectId id)
 void CTasksViewArea::viewTask(ObjectId id)
 {
     selectTask(id);
-    m_area.readSelection();
     m_area.commands().viewTask();
 }
 
@@ -50,19 +51,15 @@ bool CTasksViewArea::command(int id)
         commands.newTask();
         return true;
     case ViewCommand::View:
-        m_area.readSelection();
         commands.viewTask();
         return true;
     case ViewCommand::Edit:
-        m_area.readSelection();
         commands.viewTask(true);
         return true;
     case ViewCommand::Copy:
-        m_area.readSelection();
         commands.copyTask();
         return true;
     case ViewCommand::Remove:
-        m_area.readSelection();
         commands.removeTask();
         return true;
     default:
@@ -78,9 +75,11 @@ void CTasksViewArea::setShown(bool shown)
         m_views.setFocus();
     }
     // The controls cover the client: the view's own picture is not painted under them.
-    m_core.setBufferSuppressed(shown);
-    if (coverChanged)
-        coverChanged(shown);
+    m_core.picture().setSuppressed(shown);
+    // The view's own scroll bars are hidden while the controls cover it.
+    const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    m_view.setHorizontalScrollBarPolicy(policy);
+    m_view.setVerticalScrollBarPolicy(policy);
 }
 
 void CTasksViewArea::placeIn(const QRect &client)

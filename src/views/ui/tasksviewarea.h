@@ -7,16 +7,18 @@
 #include "views/viewarea.h"
 
 #include <QRect>
-#include <functional>
 
 class CTaskArea;
 class CTaskViews;
 class CViewCore;
+class QAbstractScrollArea;
 
 class CTasksViewArea : public IViewArea
 {
 public:
-    CTasksViewArea(CViewCore &core, CTaskArea &area, CTaskViews &views) : m_core(core), m_area(area), m_views(views) {}
+    // `view` is the scroll area the controls cover: its scroll bars are hidden while they do.
+    CTasksViewArea(CViewCore &core, CTaskArea &area, CTaskViews &views, QAbstractScrollArea &view)
+        : m_core(core), m_area(area), m_views(views), m_view(view) {}
 
     int pictureHeight(int) override { return 0; }
     void paint(ICanvas &, int) override {}
@@ -28,9 +30,6 @@ public:
     void viewTask(ObjectId id);
     // The view's client changed: the controls follow it.
     void placeIn(const QRect &client);
-    // The view hides its own scroll bars while the controls cover it (true) and shows them
-    // again after (false).
-    std::function<void(bool covered)> coverChanged;
 
 private:
     void takeScheduleSelection();
@@ -38,4 +37,5 @@ private:
     CViewCore &m_core;
     CTaskArea &m_area;
     CTaskViews &m_views;
+    QAbstractScrollArea &m_view;
 };

@@ -1,7 +1,7 @@
 // CTaskEditToolBar: controls at their fixed places; the add command.
 #include "views/tasks/ui/taskedittoolbar.h"
 
-#include "views/viewcommands.h"
+#include "settings/viewcommands.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // CTaskTreeCtrl: the Task Tree: one node per task under group nodes, with the 13-picture strip
 // of 16 x 16 images. A tap on the check-box image of a task node flips it at once and asks the
-// view to toggle that task's completion (message 0x4CF with the task's identifier).
+// view to toggle that task's completion (ViewMessage::ToggleTaskDone with the task's identifier).
 #pragma once
 
 #include "views/tasks/tasktreebuilder.h"
@@ -28,7 +28,7 @@ public:
     QTreeWidgetItem *findTask(ObjectId id) const;
 
 signals:
-    void toggleTaskDone(ObjectId id); // 0x4CF
+    void toggleTaskDone(ObjectId id); // ViewMessage::ToggleTaskDone
     void viewTaskRequested(ObjectId id);
     void selectionDataChanged(ObjectId data);
     void itemMenuRequested(QPoint at);

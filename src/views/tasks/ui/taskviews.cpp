@@ -11,35 +11,12 @@ CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
     m_list->setTaskArea(&m_area);
     m_tree->hide();
 
-    CTaskArea::Display &d = m_area.display();
-    d.rebuilt = [this] { showCurrent(); };
-    d.refresh = [this] {
-        m_list->rowsChanged(); // rows may have been taken away
-
-        m_tree->viewport()->update();
-    };
-    d.redrawTask = [this](ObjectId id) {
-        if (m_area.settings().taskTree) {
-            for (const CTaskItem &task : m_area.taskArray()) {
-                if (task.oid == id)
-                    m_tree->setTaskDone(id, task.isCompleted());
-            }
-        } else {
-            m_list->redrawTask(id);
-        }
-    };
-    d.removeTreeNode = [this] { m_tree->removeSelectedNode(); };
-    d.setRedraw = [this](bool on) {
-        m_list->setUpdatesEnabled(on);
-        m_tree->setUpdatesEnabled(on);
-    };
+    m_area.setDisplay(this);
 
     connect(m_list, &CPimListCtrl::viewTaskRequested, this, [this](ObjectId) {
-        m_area.readSelection();
         m_area.commands().viewTask();
     });
     connect(m_tree, &CTaskTreeCtrl::viewTaskRequested, this, [this](ObjectId) {
-        m_area.readSelection();
         m_area.commands().viewTask();
     });
     connect(m_tree, &CTaskTreeCtrl::selectionDataChanged, this,
@@ -48,6 +25,40 @@ CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
             [this](ObjectId id) { m_area.toggleCompletion(id); });
     connect(m_list, &CPimListCtrl::itemMenuRequested, this, &CTaskViews::itemMenuRequested);
     connect(m_tree, &CTaskTreeCtrl::itemMenuRequested, this, &CTaskViews::itemMenuRequested);
+}
+
+CTaskViews::~CTaskViews()
+{
+    m_area.setDisplay(nullptr);
+}
+
+void CTaskViews::refresh()
+{
+    m_list->rowsChanged(); // rows may have been taken away
+    m_tree->viewport()->update();
+}
+
+void CTaskViews::redrawTask(ObjectId id)
+{
+    if (!m_area.settings().taskTree) {
+        m_list->redrawTask(id);
+        return;
+    }
+    for (const CTaskItem &task : m_area.taskArray()) {
+        if (task.oid == id)
+            m_tree->setTaskDone(id, task.isCompleted());
+    }
+}
+
+void CTaskViews::removeTreeNode()
+{
+    m_tree->removeSelectedNode();
+}
+
+void CTaskViews::setRedraw(bool on)
+{
+    m_list->setUpdatesEnabled(on);
+    m_tree->setUpdatesEnabled(on);
 }
 
 void CTaskViews::placeIn(const QRect &client)

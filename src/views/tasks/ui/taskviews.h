@@ -1,9 +1,9 @@
 // CTaskViews: the task views as the main view hosts them: the Task List (CPimListCtrl) and
-// the Task Tree (CTaskTreeCtrl) over one CTaskArea, one shown by TASKTREE. It installs the
-// area's display hooks, so rebuilds, row redraws and removals reach the right control.
+// the Task Tree (CTaskTreeCtrl) over one CTaskArea, one shown by TASKTREE. It is the area's
+// display, so rebuilds, row redraws and removals reach the right control.
 #pragma once
 
-#include "platform/store/storetypes.h"
+#include "views/tasks/taskdisplay.h"
 
 #include <QWidget>
 
@@ -11,11 +11,12 @@ class CPimListCtrl;
 class CTaskArea;
 class CTaskTreeCtrl;
 
-class CTaskViews : public QWidget
+class CTaskViews : public QWidget, public ITaskDisplay
 {
     Q_OBJECT
 public:
     CTaskViews(CTaskArea &area, QWidget *parent = nullptr);
+    ~CTaskViews() override;
 
     // Places both controls in the view's client rectangle: left edge 1 pixel right, bottom
     // 24 pixels up.
@@ -26,6 +27,13 @@ public:
     CPimListCtrl *list() const { return m_list; }
     CTaskTreeCtrl *tree() const { return m_tree; }
     CTaskArea &area() const { return m_area; }
+
+    // ITaskDisplay
+    void rebuilt() override { showCurrent(); }
+    void refresh() override;
+    void redrawTask(ObjectId id) override;
+    void removeTreeNode() override;
+    void setRedraw(bool on) override;
 
 signals:
     void itemMenuRequested(QPoint at); // menu 164

@@ -1,6 +1,8 @@
-// FakeStore: an in-memory store behind both store interfaces, for the tests of this folder.
-// Appointments carry local start times; the record database reports them as UTC file times.
-// Restrictions are understood in the ISO date form the tests install ("yyyy-MM-dd").
+// FakeStore: an in-memory store behind both store interfaces, shared by the tests. Appointments
+// carry local start times; the record database reports them as UTC file times. Restrictions
+// are understood in the ISO date form the tests install ("yyyy-MM-dd"). Tasks have a record
+// database of their own (with a switch that refuses the sorted open and counts of opens) and
+// items with properties, save, delete, copy and display.
 #pragma once
 
 #include "platform/store/objectmodel.h"
@@ -9,6 +11,8 @@
 #include "platform/scriptedui.h"
 
 #include <QList>
+#include <QMap>
+#include <QVariantMap>
 #include <thread>
 #include <QStringList>
 #include <atomic>
@@ -30,6 +34,19 @@ struct FakeAppt
     bool recurring = false;
 };
 
+struct FakeTask
+{
+    QString subject;
+    int complete = 0;
+    QDateTime due;     // invalid: the store's "no date"
+    int priority = 2;  // stored value: 1 high, 2 normal, 3 low
+    int reminder = 0;
+    int sensitivity = 0;
+    QByteArray categoryBits;
+    bool recurring = false;
+    bool note = false;
+};
+
 struct FakeCategory
 {
     ObjectId oid = 0;
@@ -45,6 +62,7 @@ public:
     QList<FakeAppt> appts;
     QList<FakeCategory> categories;
     QStringList failOpen;          // database names whose open fails
+    int opens = 0;                 // every open, failed ones included
     bool failCreate = false;       // object model cannot be created
     int seekResult = 0;            // what seekToBeginning reports
     QStringList restrictions;      // every restriction text asked for
@@ -66,5 +84,17 @@ public:
     std::unique_ptr<IPimApplication> create() override;
 
     int indexOf(ObjectId oid) const;
+
+    // Tasks: identifier order = store order.
+    ObjectId add(const FakeTask &task);
+    QMap<ObjectId, FakeTask> tasks;
+    bool refuseSorted = false; // the tasks' sorted open fails
+    int sortedOpens = 0;
+    bool failLogOn = false;
+    bool failSave = false;     // tasks are not saved
+    int logOns = 0;
+    int logOffs = 0;
+    QString displaySubject;    // a task's display(): a non-empty subject is saved
+    ObjectId nextId = 100;     // the next task's identifier
     void notify(int message, std::uint32_t dbId, ObjectId oid = 0);
 };

@@ -1,0 +1,192 @@
+// CViewPicture: the off-screen picture, its height and scroll rules, and the selection over it.
+#include "views/viewpicture.h"
+
+#include "views/loadingscreen.h"
+#include "views/viewarea.h"
+#include "views/viewbuffer.h"
+#include "views/viewcore.h"
+#include "views/viewhost.h"
+#include "views/viewpictures.h"
+
+#include <algorithm>
+
+namespace {
+constexpr KColor kWhite = kRgb(255, 255, 255);
+
+QRect span(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, right - left, bottom - top);
+}
+} // namespace
+
+void CViewPicture::drop(bool dataChanged)
+{
+    m_core.host().setScrollRange(0, 0);
+    m_valid = false;
+    m_scrollSet = false;
+    if (dataChanged)
+        m_datesHeight = -1;
+}
+
+void CViewPicture::clientResized()
+{
+    m_valid = false;
+    m_scrollSet = false;
+}
+
+int CViewPicture::monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape)
+{
+    int height;
+    if (clientWidth >= 620 && clientWidth <= 640)
+        height = 564;
+    else if (clientWidth >= 460 && clientWidth <= 480)
+        height = 404;
+    else
+        height = lowResLandscape ? 164 : 244;
+    return std::max(height, clientHeight);
+}
+
+int CViewPicture::scrollHeight(int pictureHeight, int clientHeight)
+{
+    if (pictureHeight > clientHeight && pictureHeight - clientHeight < 7)
+        return clientHeight;
+    return pictureHeight;
+}
+
+int CViewPicture::pictureHeight(QSize client)
+{
+    const int width = client.width();
+    const int height = client.height();
+    IViewArea *painter = m_core.currentPainter();
+    switch (m_core.area()) {
+    case Area::Tasks:
+    case Area::Contacts:
+        return 0;
+    case Area::Schedule:
+        break;
+    default:
+        return height;
+    }
+    switch (m_core.scheduleView()) {
+    case SchedView::Week:
+    case SchedView::BarWeek:
+        return height;
+    case SchedView::Dates: {
+        const int needed = painter ? painter->pictureHeight(width) : height;
+        if (needed != m_datesHeight) { // the layout changed: its scroll range is set anew
+            m_datesHeight = needed;
+            m_scrollSet = false;
+        }
+        return needed;
+    }
+    case SchedView::Day:
+    case SchedView::DayFromOther:
+        return painter ? painter->pictureHeight(width) : height;
+    default:
+        // The month painter brings its layout up to date; the height is the view's rule.
+        if (painter)
+            painter->pictureHeight(width);
+        return monthPictureHeight(width, height, CViewCore::isLowResLandscape(m_core.host().screenSize()));
+    }
+}
+
+void CViewPicture::paintFailure(ICanvas &screen, QSize client, const QString &text)
+{
+    screen.fillRect(QRect(QPoint(0, 0), client), kWhite);
+    screen.selectFont(FontSpec());
+    screen.setTextColour(kRgb(0, 0, 0));
+    screen.setTextBackground(false);
+    const QSize extent = screen.textExtent(text);
+    screen.drawText(QPoint(client.width() / 2 - extent.width() / 2, client.height() / 2 - extent.height() / 2),
+                    text);
+}
+
+bool CViewPicture::prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer)
+{
+    const int height = scrollHeight(pictureHeight(client), client.height());
+    if (!m_scrollSet) {
+        m_core.host().setScrollRange(scrollWidth(client.width()), height);
+        m_scrollSet = true;
+    }
+    if (!buffer.ensureSurface()) {
+        paintFailure(screen, client, kBufferCreationError);
+        return false;
+    }
+    const bool large = height > client.height();
+    ICanvas *canvas = buffer.allocate(QSize(client.width(), large ? height : client.height()));
+    if (!canvas) {
+        paintFailure(screen, client, large ? kLargeBufferBmpError : kBufferBmpError);
+        return false;
+    }
+    canvas->fillRect(QRect(QPoint(0, 0), buffer.picture().size()), kWhite);
+    canvas->setTextBackground(false, kWhite);
+    m_core.measureFontsIfChanged(*canvas);
+    IViewArea *painter = m_core.currentPainter();
+    if (painter && m_core.area() != Area::Notes)
+        painter->paint(*canvas, client.width());
+    buffer.finish();
+    m_valid = true;
+    return true;
+}
+
+void CViewPicture::paint(ICanvas &screen, QSize client, QPoint scroll, IViewBuffer &buffer,
+                         CLoadingScreen &loading, const CViewPictures &pictures)
+{
+    if (client.isEmpty())
+        return;
+    if (m_core.loading()) {
+        loading.paint(screen, client);
+        return;
+    }
+    if (m_suppressed)
+        return;
+    if (!m_valid && !prepareBuffer(screen, client, buffer))
+        return;
+    screen.drawPicture(QPoint(0, 0), buffer.picture(), QRect(scroll, client));
+    paintSelection(screen, client, scroll, pictures);
+}
+
+void CViewPicture::paintSelection(ICanvas &screen, QSize client, QPoint scroll, const CViewPictures &pictures)
+{
+    const CViewSelection &selection = m_core.selection();
+    if (selection.rowTop < 0)
+        return;
+    const CViewFonts &fonts = m_core.fonts();
+    const int area = m_core.area();
+    const int view = m_core.scheduleView();
+    const int y = selection.rowTop - scroll.y();
+    const int right = client.width();
+    const bool list = area == Area::Contacts || area == Area::Tasks;
+    const bool schedule = area == Area::Schedule;
+    if (schedule && view == SchedView::Week) {
+        switch (selection.column) {
+        case CViewSelection::FullWidth:
+            screen.drawFocusRect(span(2, y, right - 1, y + fonts.timeTextHeight() + 2));
+            break;
+        case CViewSelection::LeftHalf:
+            screen.drawFocusRect(span(2, y, right / 2 - 1, y + fonts.normalRowHeight() + 1));
+            break;
+        case CViewSelection::RightHalf:
+            screen.drawFocusRect(span(right / 2 + 2, y, right - 1, y + fonts.normalRowHeight() + 1));
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    int height;
+    if (list) {
+        height = fonts.boldRowHeight();
+    } else if (schedule && (view == SchedView::Dates || SchedView::isDay(view))) {
+        IViewArea *painter = m_core.currentPainter();
+        height = painter ? painter->selectionHeight() : -1;
+        if (height < 0)
+            height = fonts.boldRowHeight();
+    } else {
+        return;
+    }
+    screen.drawFocusRect(span(2, y - 2, right - 2, y + height + 2));
+    const QRect marker(0, 0, 4, 8);
+    screen.drawPicture(QPoint(0, y + 2), pictures.leftMarker(), marker, true, kWhite);
+    screen.drawPicture(QPoint(right - 4, y + 2), pictures.rightMarker(), marker, true, kWhite);
+}
