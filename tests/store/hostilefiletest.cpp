@@ -7,7 +7,12 @@
 #include "platform/recurrence/recurrence.h"
 #include "platform/sqlite/storeexchange.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 namespace {
 QByteArray calendar(const QByteArrayList &eventLines, const QByteArray &version = "2.0")
@@ -169,4 +174,72 @@ TEST(HostileFiles, ExpansionStopsAtItsStepBudget)
                             QDateTime(QDate(2026, 2, 1), QTime(0, 0), Qt::UTC), 100, &complete, 1000);
     EXPECT_FALSE(complete);
     EXPECT_TRUE(out.isEmpty());
+}
+
+TEST_F(StoreTest, OnlyRegularFilesOfABoundedSizeAreRead)
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString link = dir.filePath(QStringLiteral("zero.ics"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    const QString huge = dir.filePath(QStringLiteral("huge.ics"));
+    QFile sparse(huge);
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly) && sparse.resize(CStoreExchange::kMaxImportSize + 1));
+    sparse.close();
+    const struct
+    {
+        QString path;
+        const char *message;
+    } cases[] = {{QStringLiteral("/dev/zero"), "not a regular file"},
+                 {fifo, "not a regular file"},
+                 {link, "not a regular file"},
+                 {huge, "larger than 128 MiB"},
+                 {dir.filePath(QStringLiteral("none.ics")), "no such file"}};
+    CStoreExchange exchange(store->connection());
+    for (const auto &c : cases) {
+        const CStoreExchange::Result r = exchange.importFile(c.path);
+        EXPECT_EQ(r.status, CStoreExchange::Status::BadInput) << c.path.toStdString();
+        EXPECT_TRUE(r.message.contains(QLatin1String(c.message))) << r.message.toStdString();
+    }
+}
+
+TEST_F(StoreTest, InfraredImportsEachFileOnceAndRejectsWhatFails)
+{
+    const QString in = dir.filePath(QStringLiteral("in"));
+    const QString processing = dir.filePath(QStringLiteral("processing"));
+    QDir().mkpath(in);
+    QDir().mkpath(processing);
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray event = calendar({"DTSTART:20260301T100000", "SUMMARY:beamed"});
+    // Left behind by an import that never finished (the program was killed in it).
+    write(processing + QStringLiteral("/crashed.ics"), event);
+    ASSERT_EQ(mkfifo((in + QStringLiteral("/pipe.ics")).toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), in + QStringLiteral("/zero.vcs")));
+    write(in + QStringLiteral("/good.ics"), event);
+
+    EXPECT_FALSE(app->receiveInfrared());
+    EXPECT_TRUE(app->receiveInfrared()); // nothing left: nothing imported twice
+    EXPECT_EQ(month(QDate(2026, 3, 1), QDate(2026, 3, 2)), QStringList{"beamed 2026-03-01 10:00"});
+    const QDir rejected(dir.filePath(QStringLiteral("rejected")));
+    EXPECT_EQ(rejected.entryList(QDir::Files | QDir::System, QDir::Name),
+              (QStringList{"crashed.ics", "crashed.ics.reason.txt", "pipe.ics", "pipe.ics.reason.txt", "zero.vcs",
+                           "zero.vcs.reason.txt"}));
+    EXPECT_TRUE(QDir(in).entryList(QDir::Files | QDir::System).isEmpty());
+
+    // A read-only inbox: the file cannot leave it, so it is not imported at all (and not again
+    // and again on every receive).
+    write(in + QStringLiteral("/stuck.ics"), event);
+    const QByteArray inPath = in.toLocal8Bit();
+    if (mount(inPath.constData(), inPath.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot bind-mount the inbox read-only here; read-only inbox not tested";
+    const bool readOnly = mount(nullptr, inPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    for (int i = 0; readOnly && i < 3; ++i)
+        EXPECT_FALSE(app->receiveInfrared());
+    umount2(inPath.constData(), MNT_DETACH);
+    ASSERT_TRUE(readOnly);
+    EXPECT_EQ(month(QDate(2026, 3, 1), QDate(2026, 3, 2)).size(), 1);
 }
