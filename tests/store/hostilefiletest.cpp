@@ -52,6 +52,7 @@ TEST(HostileFiles, RefusedWithTheirLine)
         {"end 2000 years later", calendar({"DTSTART:20260301T100000", "DTEND:29991231T100000"}), 3},
         {"several a minute", calendar({"DTSTART:20260301T100000", "RRULE:FREQ=SECONDLY;COUNT=5"}), 5},
         {"minutes of 31 February", calendar({"DTSTART:19000101T000000", "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=31;COUNT=10"}), 5},
+        {"minutes of one hour a day", calendar({"DTSTART:19000101T000000", "RRULE:FREQ=MINUTELY;BYHOUR=0;COUNT=2000000000"}), 5},
         {"line of 10 MB", calendar({"DTSTART:20260301T100000", "SUMMARY:" + QByteArray(10 << 20, 'x')}), 5},
     };
     for (const auto &c : cases) {

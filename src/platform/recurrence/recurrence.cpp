@@ -38,14 +38,6 @@ int count(const short *values, int size)
     return n;
 }
 
-bool hasOrdinalDay(const icalrecurrencetype &r)
-{
-    for (int i = 0; i < ICAL_BY_DAY_SIZE && r.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-        if (icalrecurrencetype_day_position(r.by_day[i]) != 0)
-            return true;
-    return false;
-}
-
 bool hasNoByParts(const icalrecurrencetype &r)
 {
     return count(r.by_second, ICAL_BY_SECOND_SIZE) + count(r.by_minute, ICAL_BY_MINUTE_SIZE) +
@@ -56,20 +48,16 @@ bool hasNoByParts(const icalrecurrencetype &r)
            0;
 }
 
-// Rules whose instances cannot be shown (several a minute), or whose every next instance can
-// take libical's iterator hundreds of millions of steps to find (a minute or hour step limited
-// to certain months or days: "every minute of 31 February" walks up to the year 2582).
+// Rules whose instances cannot be shown (several a minute), and minute or hour steps with any
+// BY part: libical finds each next instance of those by walking every minute or hour between
+// (for "every minute of 31 February" up to the year 2582), so no step budget would bound them.
 bool isSupported(const icalrecurrencetype &r)
 {
     if (r.freq == ICAL_SECONDLY_RECURRENCE || count(r.by_second, ICAL_BY_SECOND_SIZE) > 1)
         return false;
     if (r.freq != ICAL_MINUTELY_RECURRENCE && r.freq != ICAL_HOURLY_RECURRENCE)
         return true;
-    return count(r.by_month, ICAL_BY_MONTH_SIZE) + count(r.by_month_day, ICAL_BY_MONTHDAY_SIZE) +
-               count(r.by_year_day, ICAL_BY_YEARDAY_SIZE) + count(r.by_week_no, ICAL_BY_WEEKNO_SIZE) +
-               count(r.by_set_pos, ICAL_BY_SETPOS_SIZE) ==
-               0 &&
-           !hasOrdinalDay(r);
+    return hasNoByParts(r);
 }
 
 bool parseRule(const QString &rule, icalrecurrencetype *out)

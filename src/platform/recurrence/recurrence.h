@@ -12,11 +12,11 @@ class CRecurrence
 public:
     // Instances looked at (kept or not) by one expansion before it gives up: a month is never
     // kept waiting by a series that started long ago with a fine step.
-    static constexpr qint64 kStepBudget = 2'000'000;
+    static constexpr qint64 kStepBudget = 500'000;
 
     // True when libical understands the rule, it recurs, and its instances can be shown and
-    // found in bounded time (no steps under a minute, no minute or hour steps limited to
-    // certain months or days).
+    // found in bounded time (nothing more often than once a minute; minute and hour steps
+    // without BY parts).
     static bool isValidRule(const QString &rule);
     // True when the rule ends (COUNT or UNTIL).
     static bool isBounded(const QString &rule);
