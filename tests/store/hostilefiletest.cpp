@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <functional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 

@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QTimeZone>
+#include <cstdlib>
 #include <libical/ical.h>
 extern "C" {
 #include <libical/icalvcal.h>
@@ -358,9 +359,10 @@ QByteArray plainVCalendar(const QList<CContentLine> &lines)
             const QString value = it.value();
             if (key == QLatin1String("ENCODING") || key == QLatin1String("CHARSET") || !isToken(key))
                 continue;
-            if (key == QLatin1String("TYPE") &&
-                (value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0 ||
-                 value.compare(QLatin1String("BASE64"), Qt::CaseInsensitive) == 0))
+            // That parser switches its decoding on these values under any parameter name.
+            if (value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0 ||
+                value.compare(QLatin1String("BASE64"), Qt::CaseInsensitive) == 0 ||
+                value.compare(QLatin1String("B"), Qt::CaseInsensitive) == 0)
                 continue;
             bool plain = !value.isEmpty() && value.size() <= 256;
             for (const QChar c : value)
@@ -370,7 +372,10 @@ QByteArray plainVCalendar(const QList<CContentLine> &lines)
                 continue;
             line += ';' + (key == QLatin1String("TYPE") ? QByteArray() : key.toLatin1() + '=') + value.toLatin1();
         }
+        // Control characters go: that parser's scanner takes a NUL for a space and never
+        // gets past it.
         QByteArray value = l.value.toUtf8();
+        value.removeIf([](char c) { return (uchar(c) < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127; });
         if (value.contains('\r') || value.contains('\n') || value.contains('=')) {
             line += ";ENCODING=QUOTED-PRINTABLE";
             value.replace('=', "=3D").replace('\r', "=0D").replace('\n', "=0A");
