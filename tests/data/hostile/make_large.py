@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Writes the large hostile files into the folder given (they are not kept in the repository)."""
+import datetime
 import os
 import sys
 
@@ -15,9 +16,10 @@ def files():
     yield "folded-10mb.ics", event(["DTSTART:20260301T100000", "SUMMARY:" + "\r\n ".join(["y" * 70] * 150000)])
     yield "categories-4000.ics", event(["DTSTART:20260301T100000",
                                         "CATEGORIES:" + ",".join("c%d" % i for i in range(4000))])
+    first = datetime.date(2026, 1, 2)
     yield "exdate-600.ics", event(["DTSTART:20260101T090000", "RRULE:FREQ=DAILY;COUNT=700",
-                                   "EXDATE:" + ",".join("2026%02d%02dT090000" % (1 + i // 28, 1 + i % 28)
-                                                        for i in range(600) if i // 28 < 12)])
+                                   "EXDATE:" + ",".join((first + datetime.timedelta(days=i)).strftime("%Y%m%dT090000")
+                                                        for i in range(600))])
     yield "categories-20000.vcf", ("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;Jo\r\nCATEGORIES:"
                                    + ",".join("k%d" % i for i in range(20000)) + "\r\nEND:VCARD\r\n")
     yield "children-100000.vcf", ("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Doe;Jo\r\n"
