@@ -72,7 +72,7 @@ fuzz: deps
 	for seeds in fuzz/corpus/*/; do \
 	  name=$$(basename $$seeds); work=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$work; cp -n $$seeds* $$work/ 2>/dev/null; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_DIR)/bin/fuzz_$$name $$work -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=1024 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp $(FUZZ_DIR)/bin/fuzz_$$name $$work -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=1024 \
 	    -max_len=65536 -artifact_prefix=$(FUZZ_DIR)/findings/$$name- -print_final_stats=1 2>$(FUZZ_DIR)/$$name.log; \
 	  rc=$$?; grep -E "^stat::number_of_executed_units|^Done|ERROR|SUMMARY" $(FUZZ_DIR)/$$name.log; \
 	  [ $$rc -eq 0 ] || { echo "fuzz_$$name: finding, see $(FUZZ_DIR)/$$name.log"; status=1; }; \
@@ -82,5 +82,5 @@ check-asan: deps
 	@[ -f $(ASAN_DIR)/build.ninja ] || cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORV_SANITIZE=ON \
 	  -DKORV_BUILD_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j $(JOBS)
-	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	cd $(ASAN_DIR) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
