@@ -147,8 +147,10 @@ TEST(HostileCorpus, EveryFileEndsInTimeAndLeavesTheStoreWhole)
 
 #ifdef KORV_SANITIZED
     const int limitMs = 4 * kTimeLimitMs;
+    const long limitKb = 3 * long(kMemoryLimit >> 10); // the sanitizer's shadow and quarantine
 #else
     const int limitMs = kTimeLimitMs;
+    const long limitKb = long(kMemoryLimit >> 10);
 #endif
     for (const QString &file : files) {
         const QString name = QFileInfo(file).fileName();
@@ -159,7 +161,7 @@ TEST(HostileCorpus, EveryFileEndsInTimeAndLeavesTheStoreWhole)
         const Outcome o = runLimited({QStringLiteral("--db"), db, QStringLiteral("import"), file}, limitMs);
         EXPECT_TRUE(o.finished) << name.toStdString() << ": still running after " << o.ms << " ms";
         EXPECT_TRUE(o.code == 0 || o.code == 1) << name.toStdString() << ": exit " << o.code;
-        EXPECT_LE(o.maxRssKb, long(kMemoryLimit >> 10)) << name.toStdString();
+        EXPECT_LE(o.maxRssKb, limitKb) << name.toStdString();
         EXPECT_TRUE(baselineIntact()) << "after " << name.toStdString();
     }
 
