@@ -54,6 +54,7 @@ TEST(HostileFiles, RefusedWithTheirLine)
         {"several a minute", calendar({"DTSTART:20260301T100000", "RRULE:FREQ=SECONDLY;COUNT=5"}), 5},
         {"minutes of 31 February", calendar({"DTSTART:19000101T000000", "RRULE:FREQ=MINUTELY;BYMONTH=2;BYMONTHDAY=31;COUNT=10"}), 5},
         {"minutes of one hour a day", calendar({"DTSTART:19000101T000000", "RRULE:FREQ=MINUTELY;BYHOUR=0;COUNT=2000000000"}), 5},
+        {"NUL byte", calendar({"DTSTART:20260301T100000", QByteArray("SUMMARY:a\0b", 11)}), 5},
         {"line of 10 MB", calendar({"DTSTART:20260301T100000", "SUMMARY:" + QByteArray(10 << 20, 'x')}), 5},
     };
     for (const auto &c : cases) {

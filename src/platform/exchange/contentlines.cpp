@@ -97,6 +97,12 @@ bool CContentLines::parse(const QByteArray &text, QList<CContentLine> *lines, in
         return false;
     }
     for (const RawLine &raw : std::as_const(raws)) {
+        // Text formats have no NUL; the C readers behind this one would stop at it.
+        if (raw.text.contains('\0')) {
+            *errorLine = raw.line;
+            *error = QStringLiteral("NUL byte in the line");
+            return false;
+        }
         // The colon that ends the name and parameters lies outside double quotes.
         int colon = -1;
         bool quoted = false;
