@@ -1,13 +1,13 @@
 // CFileTypeRegistration: MIME package, icons and desktop entry under $XDG_DATA_HOME.
 #include "app/filetyperegistration.h"
 
+#include "platform/filereplacer.h"
 #include "platform/ui.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 static const char *const kDataIconName = "application-x-kpdatafile";
 static const char *const kThemeIconName = "application-x-kpthemefile";
@@ -64,9 +64,7 @@ CFileTypeRegistration::Step CFileTypeRegistration::writeFile(const QString &path
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return Step::Skipped;
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
-        || !file.commit())
+    if (bytes.isEmpty() || !CFileReplacer::replace(path, bytes))
         return Step::Failed;
     return Step::Written;
 }

@@ -2,10 +2,13 @@
 #include "app/singleinstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static constexpr int kWakeUpMessage = 0x41F;
@@ -17,23 +20,52 @@ CSingleInstance::CSingleInstance(const QString &serverName, QObject *parent)
 
 CSingleInstance::~CSingleInstance() = default;
 
+bool CSingleInstance::isPrivateFolder(const QString &folder)
+{
+    struct stat st;
+    if (folder.isEmpty() || lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+
+bool CSingleInstance::peerIsThisUser(qintptr descriptor)
+{
+    struct ucred cred;
+    socklen_t size = sizeof cred;
+    if (descriptor < 0 || getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0)
+        return false;
+    return cred.uid == getuid();
+}
+
 QString CSingleInstance::defaultServerName()
 {
+    // Another local user who could create the socket first would receive this user's
+    // wake-ups: only a folder that this user alone owns and enters is taken.
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty())
+    if (!isPrivateFolder(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QDir().mkpath(folder);
+    if (!isPrivateFolder(folder)) {
+        folder = QDir::tempPath() + QStringLiteral("/korvpim-%1").arg(uint(getuid()));
+        mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (!isPrivateFolder(folder))
+            return QString(); // taken by someone else: no single-instance socket
+    }
     return folder + QStringLiteral("/korvpim-%1.sock").arg(uint(getuid()));
 }
 
 bool CSingleInstance::sendWakeUp(int area, const QString &serverName, int timeoutMs)
 {
+    const QString name = serverName.isEmpty() ? defaultServerName() : serverName;
+    if (name.isEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(serverName.isEmpty() ? defaultServerName() : serverName);
+    socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        socket.abort(); // not this user's organizer
+        return false;
+    }
     socket.write(QByteArray::number(kWakeUpMessage) + ' ' + QByteArray::number(area) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
@@ -62,6 +94,8 @@ bool CSingleInstance::listen()
 {
     if (m_server && m_server->isListening())
         return true;
+    if (m_name.isEmpty())
+        return false;
     // Somebody answers: another organizer runs.
     QLocalSocket probe;
     probe.connectToServer(m_name);
@@ -91,6 +125,11 @@ bool CSingleInstance::isListening() const
 void CSingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        if (!peerIsThisUser(socket->socketDescriptor())) {
+            socket->abort(); // only this user's own starts may switch its areas
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             bool handled = false;

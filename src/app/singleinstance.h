@@ -17,8 +17,14 @@ public:
     explicit CSingleInstance(const QString &serverName = QString(), QObject *parent = nullptr);
     ~CSingleInstance() override;
 
-    // The socket path: $XDG_RUNTIME_DIR (or Qt's runtime location) + "/korvpim-<user>.sock".
+    // The socket path: "korvpim-<user>.sock" in $XDG_RUNTIME_DIR, Qt's runtime location or
+    // else <temp>/korvpim-<user>/ (created 0700), the first that is private (see below);
+    // empty when none is.
     static QString defaultServerName();
+    // A folder (not a link) that this user owns and nobody else may enter.
+    static bool isPrivateFolder(const QString &folder);
+    // The other end of a connected local socket runs as this user (SO_PEERCRED).
+    static bool peerIsThisUser(qintptr descriptor);
 
     // Sends the wake-up to a running organizer; true when one took it.
     static bool sendWakeUp(int area, const QString &serverName = QString(), int timeoutMs = 1000);
@@ -26,7 +32,8 @@ public:
     static bool parseWakeUp(const QByteArray &line, int *area);
 
     // Becomes the running organizer: listens, replacing a stale socket left by a crash.
-    // false when another organizer answers on the socket (or listening failed).
+    // false when another organizer answers on the socket (or listening failed). Connections
+    // from other users are closed unread.
     bool listen();
     bool isListening() const;
     const QString &serverName() const { return m_name; }

@@ -1,5 +1,7 @@
-// Side-file reading and replacing through QSaveFile (temporary file plus rename).
+// Side-file reading, and replacing through CFileReplacer (temporary file plus rename).
 #include "sidefiles/archivefile.h"
+
+#include "platform/filereplacer.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,12 +21,15 @@ void CArchiveFile::setWriteFaultAfter(qint64 bytes)
 
 std::optional<QByteArray> CArchiveFile::read(const QString &path)
 {
+    // Only regular files: a device or a pipe has no size and may never end (opening a pipe
+    // would already wait for a writer).
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
         return std::nullopt;
-    if (file.size() > kMaxFileSize)
-        return std::nullopt;
-    QByteArray bytes = file.read(kMaxFileSize + 1);
+    // What the file holds, not the largest size allowed.
+    QByteArray bytes = file.readAll();
     if (bytes.size() > kMaxFileSize || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
@@ -33,20 +38,15 @@ std::optional<QByteArray> CArchiveFile::read(const QString &path)
 bool CArchiveFile::write(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const qint64 fault = g_faultAfter;
     if (fault >= 0 && fault < bytes.size()) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
         file.write(bytes.constData(), fault);
         file.cancelWriting();
         file.commit();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return CFileReplacer::replace(path, bytes);
 }

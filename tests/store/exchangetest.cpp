@@ -166,5 +166,9 @@ TEST_F(StoreTest, InfraredBeamsIntoTheOutboxAndReceivesFromTheInbox)
     EXPECT_EQ(countItems(*app, 10), 1);
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("received"))).entryList(QDir::Files).size(), 2);
-    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("rejected"))).entryList(QDir::Files), QStringList{"three.ics"});
+    const QDir rejected(dir.filePath(QStringLiteral("rejected")));
+    EXPECT_EQ(rejected.entryList(QDir::Files), (QStringList{"three.ics", "three.ics.reason.txt"}));
+    QFile reason(rejected.filePath(QStringLiteral("three.ics.reason.txt")));
+    ASSERT_TRUE(reason.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(reason.readAll().contains("three.ics:2: BEGIN:VEVENT is never closed"));
 }

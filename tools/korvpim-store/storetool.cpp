@@ -210,6 +210,8 @@ int CStoreTool::import(const QStringList &files)
     int appointments = 0, tasks = 0, contacts = 0;
     for (const QString &file : files) {
         const CStoreExchange::Result r = exchange.importFile(file);
+        for (const QString &w : r.warnings)
+            m_err << "korvpim-store: " << w << Qt::endl;
         if (r.status != CStoreExchange::Status::Done) {
             m_err << "korvpim-store: " << r.message << Qt::endl;
             code = std::max(code, r.status == CStoreExchange::Status::StoreError ? int(StoreError) : int(BadInput));

@@ -1,6 +1,8 @@
 // Content-line reading and writing (see contentlines.h).
 #include "platform/exchange/contentlines.h"
 
+#include <QByteArrayView>
+
 namespace {
 QByteArray decodeQuotedPrintable(const QByteArray &in)
 {
@@ -24,32 +26,54 @@ struct RawLine
 {
     int line;
     QByteArray text;
+    bool qp; // its parameters name quoted-printable, so a final '=' joins the next line
 };
 
-// Unfolds continuation lines (leading space or tab) and soft line breaks of quoted-printable.
-QList<RawLine> unfold(const QByteArray &text)
+bool namesQuotedPrintable(const QByteArray &line)
 {
-    QList<RawLine> out;
-    const QList<QByteArray> physical = text.split('\n');
-    for (int i = 0; i < physical.size(); ++i) {
-        QByteArray l = physical[i];
+    const int colon = line.indexOf(':');
+    return colon > 0 && line.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// Unfolds continuation lines (leading space or tab) and soft line breaks of quoted-printable.
+// false (with the line) when a logical line grows past kMaxLineLength.
+bool unfold(const QByteArray &text, QList<RawLine> *out, int *errorLine)
+{
+    qsizetype from = 0;
+    int number = 0;
+    while (from <= text.size()) {
+        qsizetype end = text.indexOf('\n', from);
+        if (end < 0)
+            end = text.size();
+        ++number;
+        QByteArrayView l(text.constData() + from, end - from);
+        from = end + 1;
         if (l.endsWith('\r'))
             l.chop(1);
-        if ((l.startsWith(' ') || l.startsWith('\t')) && !out.isEmpty()) {
-            out.last().text += l.mid(1);
+        if ((l.startsWith(' ') || l.startsWith('\t')) && !out->isEmpty()) {
+            out->last().text.append(l.sliced(1));
+        } else if (!out->isEmpty() && out->last().qp && out->last().text.endsWith('=')) {
+            out->last().text.chop(1);
+            out->last().text.append(l);
+        } else {
+            if (!l.trimmed().isEmpty()) {
+                const QByteArray line = l.toByteArray();
+                out->append({number, line, namesQuotedPrintable(line)});
+            }
             continue;
         }
-        if (!out.isEmpty() && out.last().text.endsWith('=') &&
-            out.last().text.toUpper().contains("QUOTED-PRINTABLE")) {
-            out.last().text.chop(1);
-            out.last().text += l;
-            continue;
+        if (out->last().text.size() > CContentLines::kMaxLineLength) {
+            *errorLine = out->last().line;
+            return false;
         }
-        if (l.trimmed().isEmpty())
-            continue;
-        out.append({i + 1, l});
     }
-    return out;
+    for (const RawLine &r : std::as_const(*out)) {
+        if (r.text.size() > CContentLines::kMaxLineLength) {
+            *errorLine = r.line;
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -67,7 +91,18 @@ bool CContentLines::parse(const QByteArray &text, QList<CContentLine> *lines, in
     QByteArray body = text;
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.mid(3);
-    for (const RawLine &raw : unfold(body)) {
+    QList<RawLine> raws;
+    if (!unfold(body, &raws, errorLine)) {
+        *error = QStringLiteral("line longer than %1 MiB").arg(kMaxLineLength >> 20);
+        return false;
+    }
+    for (const RawLine &raw : std::as_const(raws)) {
+        // Text formats have no NUL; the C readers behind this one would stop at it.
+        if (raw.text.contains('\0')) {
+            *errorLine = raw.line;
+            *error = QStringLiteral("NUL byte in the line");
+            return false;
+        }
         // The colon that ends the name and parameters lies outside double quotes.
         int colon = -1;
         bool quoted = false;

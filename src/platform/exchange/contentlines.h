@@ -21,6 +21,9 @@ struct CContentLine
 class CContentLines
 {
 public:
+    // Longest logical line taken (after unfolding): no calendar or card needs more, and the
+    // library readers behind this one slow down badly on longer lines.
+    static constexpr qsizetype kMaxLineLength = 1024 * 1024;
     // Parses the text; false with *errorLine/*error at the first line without a name and a colon.
     static bool parse(const QByteArray &text, QList<CContentLine> *lines, int *errorLine, QString *error);
     // Text value unescaping (\n \, \; \\) and the reverse.

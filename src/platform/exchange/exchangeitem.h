@@ -6,6 +6,7 @@
 #include "platform/store/storetypes.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 
 struct CExchangeItem
@@ -22,4 +23,5 @@ struct CExchangeResult
     int line = 0;    // line of the fault (1-based), 0 when none
     QString message; // what is wrong, without the file name
     QList<CExchangeItem> items;
+    QStringList warnings; // "LINE: what" for values taken differently (an unknown time zone)
 };

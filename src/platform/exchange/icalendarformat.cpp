@@ -5,7 +5,9 @@
 #include "platform/recurrence/recurrence.h"
 #include "platform/store/pimprops.h"
 
+#include <QSet>
 #include <QTimeZone>
+#include <cstdlib>
 #include <libical/ical.h>
 extern "C" {
 #include <libical/icalvcal.h>
@@ -13,15 +15,55 @@ extern "C" {
 }
 
 namespace {
+constexpr int kMaxDepth = 8; // VCALENDAR > VEVENT > VALARM needs 3; deeper is no calendar
+constexpr qint64 kMaxMinutes = 10LL * 366 * 1440; // longest duration or reminder lead taken
+
 struct Component
 {
     QString name;
     int line;
 };
 
-bool validTime(const QString &value)
+// What the reader takes from the content lines itself for each VEVENT/VTODO of a calendar:
+// libical keeps only the first 500 values of a multi-valued line.
+struct ItemLines
 {
-    for (const QString &part : value.split(QLatin1Char(','))) {
+    int line = 0;
+    QStringList categories;
+    QList<std::pair<QString, QString>> exceptions; // value, TZID
+};
+
+struct ReadState
+{
+    bool version1 = false;
+    QList<ItemLines> items;
+    QStringList warnings;
+};
+
+// The time-zone identifiers the system knows; any other TZID is never handed to QTimeZone,
+// which would take it as a path below the zone folder.
+bool knownZone(const QString &tzid)
+{
+    static const QSet<QByteArray> zones = [] {
+        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        return QSet<QByteArray>(ids.begin(), ids.end());
+    }();
+    return zones.contains(tzid.toUtf8());
+}
+
+QStringList valueList(const QString &value, bool version1)
+{
+    if (!version1)
+        return value.split(QLatin1Char(','));
+    QStringList out;
+    for (const QString &part : value.split(QLatin1Char(';')))
+        out += part.split(QLatin1Char(','));
+    return out;
+}
+
+bool validTime(const QString &value, bool version1)
+{
+    for (const QString &part : valueList(value, version1)) {
         const QByteArray v = part.trimmed().toUtf8();
         if (v.isEmpty())
             return false;
@@ -30,12 +72,44 @@ bool validTime(const QString &value)
             return false;
         if (!QDate(t.year, t.month, t.day).isValid())
             return false;
+        if (!t.is_date && !QTime(t.hour, t.minute, t.second).isValid())
+            return false;
     }
     return true;
 }
 
+qint64 minutesOf(const icaldurationtype &d)
+{
+    const qint64 seconds = ((qint64(d.weeks) * 7 + d.days) * 24 + d.hours) * 3600 + qint64(d.minutes) * 60 + d.seconds;
+    return (d.is_neg ? -seconds : seconds) / 60;
+}
+
+// A DURATION or a relative TRIGGER that fits the store; false for anything else.
+bool validDuration(const QString &value)
+{
+    const QByteArray v = value.trimmed().toUtf8();
+    if (v.size() > 40)
+        return false;
+    const icaldurationtype d = icaldurationtype_from_string(v.constData());
+    if (icaldurationtype_is_bad_duration(d))
+        return false;
+    // Each field is checked alone too: their sum could wrap around.
+    const qint64 limit = kMaxMinutes * 60;
+    if (qint64(d.weeks) * 7 * 86400 > limit || qint64(d.days) * 86400 > limit || qint64(d.hours) * 3600 > limit ||
+        qint64(d.minutes) * 60 > limit || d.seconds > limit)
+        return false;
+    return std::abs(minutesOf(d)) <= kMaxMinutes;
+}
+
+bool isTimeProperty(const QString &name)
+{
+    static const QStringList names{QStringLiteral("DTSTART"), QStringLiteral("DTEND"), QStringLiteral("DUE"),
+                                   QStringLiteral("EXDATE"), QStringLiteral("COMPLETED")};
+    return names.contains(name);
+}
+
 // Checks the structure and the values the store relies on, so that a fault has a line.
-bool checkLines(const QList<CContentLine> &lines, QList<int> *itemLines, CExchangeResult *result)
+bool checkLines(const QList<CContentLine> &lines, ReadState *state, CExchangeResult *result)
 {
     auto fail = [&](int line, const QString &message) {
         result->ok = false;
@@ -50,9 +124,12 @@ bool checkLines(const QList<CContentLine> &lines, QList<int> *itemLines, CExchan
             const QString what = l.value.trimmed().toUpper();
             if (stack.isEmpty() && what != QLatin1String("VCALENDAR"))
                 return fail(l.line, QStringLiteral("expected BEGIN:VCALENDAR"));
+            if (stack.size() >= kMaxDepth)
+                return fail(l.line, QStringLiteral("components nested deeper than %1").arg(kMaxDepth));
             sawCalendar = true;
-            if (what == QLatin1String("VEVENT") || what == QLatin1String("VTODO"))
-                itemLines->append(l.line);
+            if ((what == QLatin1String("VEVENT") || what == QLatin1String("VTODO")) &&
+                stack.last().name == QLatin1String("VCALENDAR"))
+                state->items.append({l.line, {}, {}});
             stack.append({what, l.line});
             continue;
         }
@@ -66,23 +143,48 @@ bool checkLines(const QList<CContentLine> &lines, QList<int> *itemLines, CExchan
         }
         if (stack.isEmpty())
             return fail(l.line, QStringLiteral("property outside BEGIN:VCALENDAR"));
+        const QString tzid = l.params.value(QStringLiteral("TZID"));
+        if (!tzid.isEmpty() && !knownZone(tzid))
+            state->warnings << QStringLiteral("%1: unknown time zone \"%2\", taken as local time")
+                                   .arg(l.line)
+                                   .arg(tzid.left(60));
         const QString in = stack.last().name;
+        if (in == QLatin1String("VALARM") && l.name == QLatin1String("TRIGGER")) {
+            const QString v = l.value.trimmed();
+            if (!v.startsWith(QLatin1Char('P')) && !v.startsWith(QLatin1String("-P")) && !v.startsWith(QLatin1String("+P")))
+                continue; // an absolute time
+            if (!validDuration(v))
+                return fail(l.line, QStringLiteral("TRIGGER out of range or unreadable: \"%1\"").arg(v.left(40)));
+            continue;
+        }
         if (in != QLatin1String("VEVENT") && in != QLatin1String("VTODO"))
             continue;
+        const bool top = stack.size() == 2 && !state->items.isEmpty();
         const QString v = l.value.trimmed();
-        if (l.name == QLatin1String("DTSTART") || l.name == QLatin1String("DTEND") || l.name == QLatin1String("DUE") ||
-            l.name == QLatin1String("EXDATE") || l.name == QLatin1String("COMPLETED")) {
-            if (!validTime(v))
-                return fail(l.line, QStringLiteral("bad date or time in %1: \"%2\"").arg(l.name, v));
+        if (isTimeProperty(l.name)) {
+            if (!validTime(v, state->version1))
+                return fail(l.line, QStringLiteral("bad date or time in %1 (years 1 to 3000): \"%2\"")
+                                        .arg(l.name, v.left(60)));
+            if (top && l.name == QLatin1String("EXDATE"))
+                for (const QString &t : valueList(v, state->version1))
+                    state->items.last().exceptions.append({t.trimmed(), knownZone(tzid) ? tzid : QString()});
+        } else if (l.name == QLatin1String("DURATION")) {
+            if (!validDuration(v))
+                return fail(l.line, QStringLiteral("DURATION out of range or unreadable: \"%1\"").arg(v.left(40)));
         } else if (l.name == QLatin1String("RRULE")) {
             // vCalendar 1.0 rules ("W1 #10") are checked by their converter.
             if (v.contains(QLatin1Char('=')) && !CRecurrence::isValidRule(v))
-                return fail(l.line, QStringLiteral("bad recurrence rule: \"%1\"").arg(v));
+                return fail(l.line, QStringLiteral("bad or unsupported recurrence rule: \"%1\"").arg(v.left(80)));
         } else if (l.name == QLatin1String("PRIORITY")) {
             bool ok = false;
             const int p = v.toInt(&ok);
             if (!ok || p < 0 || p > 9)
-                return fail(l.line, QStringLiteral("bad PRIORITY: \"%1\"").arg(v));
+                return fail(l.line, QStringLiteral("bad PRIORITY: \"%1\"").arg(v.left(40)));
+        } else if (top && l.name == QLatin1String("CATEGORIES")) {
+            if (state->version1)
+                state->items.last().categories += valueList(v, true);
+            else
+                state->items.last().categories += CContentLines::split(l.value, QLatin1Char(','));
         }
     }
     if (!stack.isEmpty())
@@ -106,7 +208,7 @@ QDateTime toLocal(const icaltimetype &t, const QString &tzid)
     const QTime tm(t.hour, t.minute, t.second);
     if (icaltime_is_utc(t))
         return QDateTime(d, tm, Qt::UTC).toLocalTime();
-    if (!tzid.isEmpty()) {
+    if (!tzid.isEmpty() && knownZone(tzid)) {
         const QTimeZone zone(tzid.toUtf8());
         if (zone.isValid())
             return QDateTime(d, tm, zone).toLocalTime();
@@ -123,37 +225,36 @@ QString text(icalcomponent *c, icalproperty_kind kind)
     return s ? CContentLines::unescape(QString::fromUtf8(s)) : QString();
 }
 
-QString categories(icalcomponent *c)
+// Every name once, in the order first seen (names compared without case).
+QString categories(const QStringList &all)
 {
     QStringList names;
-    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_CATEGORIES_PROPERTY); p;
-         p = icalcomponent_get_next_property(c, ICAL_CATEGORIES_PROPERTY)) {
-        const char *s = icalproperty_get_value_as_string(p);
-        if (!s)
-            continue;
-        for (const QString &n : CContentLines::split(QString::fromUtf8(s), QLatin1Char(',')))
-            if (!n.trimmed().isEmpty() && !names.contains(n.trimmed(), Qt::CaseInsensitive))
-                names << n.trimmed();
+    QSet<QString> seen;
+    for (const QString &n : all) {
+        const QString name = n.trimmed();
+        if (!name.isEmpty() && !seen.contains(name.toCaseFolded())) {
+            seen.insert(name.toCaseFolded());
+            names << name;
+        }
     }
     return names.join(QStringLiteral(", "));
 }
 
-QVariantList exceptions(icalcomponent *c)
+QVariantList exceptions(const ItemLines &lines)
 {
     QVariantList out;
-    for (icalproperty *p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
-         p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY))
-        out << toLocal(icalproperty_get_exdate(p), tzidOf(p));
+    for (const auto &[value, tzid] : lines.exceptions)
+        out << toLocal(icaltime_from_string(value.toUtf8().constData()), tzid);
     return out;
 }
 
-void readCommon(icalcomponent *c, QVariantMap &props)
+void readCommon(icalcomponent *c, const ItemLines &lines, QVariantMap &props)
 {
     props[PimProp::Subject] = text(c, ICAL_SUMMARY_PROPERTY);
     const QString body = text(c, ICAL_DESCRIPTION_PROPERTY);
     if (!body.isEmpty())
         props[PimProp::Body] = body;
-    const QString cats = categories(c);
+    const QString cats = categories(lines.categories);
     if (!cats.isEmpty())
         props[PimProp::Categories] = cats;
     const QString cls = text(c, ICAL_CLASS_PROPERTY).toUpper();
@@ -163,14 +264,14 @@ void readCommon(icalcomponent *c, QVariantMap &props)
         const char *rule = icalrecurrencetype_as_string(&recur);
         if (rule)
             props[PimProp::Recurrence] = QString::fromUtf8(rule);
-        props[PimProp::RecurrenceExceptions] = exceptions(c);
+        props[PimProp::RecurrenceExceptions] = exceptions(lines);
     }
     if (icalcomponent *alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT)) {
         if (icalproperty *tp = icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY)) {
             const icaltriggertype trig = icalproperty_get_trigger(tp);
             props[PimProp::ReminderSet] = true;
             if (icaltime_is_null_time(trig.time))
-                props[PimProp::ReminderMinutesBeforeStart] = -icaldurationtype_as_int(trig.duration) / 60;
+                props[PimProp::ReminderMinutesBeforeStart] = int(-minutesOf(trig.duration));
         }
     }
 }
@@ -188,12 +289,12 @@ void readSeriesLink(icalcomponent *c, QVariantMap &props)
     }
 }
 
-CExchangeItem readEvent(icalcomponent *c)
+CExchangeItem readEvent(icalcomponent *c, const ItemLines &lines)
 {
     CExchangeItem item;
     item.kind = ItemKind::Appointment;
     QVariantMap &props = item.properties;
-    readCommon(c, props);
+    readCommon(c, lines, props);
     props[PimProp::Location] = text(c, ICAL_LOCATION_PROPERTY);
     icalproperty *ps = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
     if (!ps)
@@ -209,21 +310,22 @@ CExchangeItem readEvent(icalcomponent *c)
         if (start.is_date)
             minutes = from.date().daysTo(QDate(end.year, end.month, end.day)) * 1440;
     } else if (icalproperty *pd = icalcomponent_get_first_property(c, ICAL_DURATION_PROPERTY)) {
-        minutes = icaldurationtype_as_int(icalproperty_get_duration(pd)) / 60;
+        minutes = minutesOf(icalproperty_get_duration(pd));
     }
-    props[PimProp::Duration] = int(std::max<qint64>(0, minutes));
+    // Kept as a long number here so that read() can refuse what the store cannot hold.
+    props[PimProp::Duration] = std::max<qint64>(0, minutes);
     const QString transp = text(c, ICAL_TRANSP_PROPERTY).toUpper();
     props[PimProp::BusyStatus] = transp == QLatin1String("TRANSPARENT") ? 0 : 2;
     readSeriesLink(c, props);
     return item;
 }
 
-CExchangeItem readTodo(icalcomponent *c)
+CExchangeItem readTodo(icalcomponent *c, const ItemLines &lines)
 {
     CExchangeItem item;
     item.kind = ItemKind::Task;
     QVariantMap &props = item.properties;
-    readCommon(c, props);
+    readCommon(c, lines, props);
     if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_DUE_PROPERTY))
         props[PimProp::DueDate] = toLocal(icalproperty_get_due(p), tzidOf(p));
     if (icalproperty *p = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY))
@@ -245,11 +347,64 @@ CExchangeItem readTodo(icalcomponent *c)
     return item;
 }
 
-icalcomponent *parseCalendar(const QByteArray &text, bool version1)
+bool isToken(const QString &s)
+{
+    if (s.isEmpty() || s.size() > 64)
+        return false;
+    for (const QChar c : s)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('-'))
+            return false;
+    return true;
+}
+
+// vCalendar 1.0 text for libical's vCalendar parser, rebuilt from the lines already read:
+// quoted-printable and folding undone, no base64, names and parameters limited to plain
+// words. That parser has no defence against odd encodings (it loops or grows without end on
+// some), so it only ever sees this form.
+QByteArray plainVCalendar(const QList<CContentLine> &lines)
+{
+    QByteArray out;
+    for (const CContentLine &l : lines) {
+        if (!isToken(l.name))
+            continue;
+        QByteArray line = l.name.toLatin1();
+        for (auto it = l.params.begin(); it != l.params.end(); ++it) {
+            const QString &key = it.key();
+            const QString value = it.value();
+            if (key == QLatin1String("ENCODING") || key == QLatin1String("CHARSET") || !isToken(key))
+                continue;
+            // That parser switches its decoding on these values under any parameter name.
+            if (value.compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0 ||
+                value.compare(QLatin1String("BASE64"), Qt::CaseInsensitive) == 0 ||
+                value.compare(QLatin1String("B"), Qt::CaseInsensitive) == 0)
+                continue;
+            bool plain = !value.isEmpty() && value.size() <= 256;
+            for (const QChar c : value)
+                plain = plain && c.unicode() > 32 && c.unicode() < 127 && c != QLatin1Char(';') &&
+                        c != QLatin1Char(':') && c != QLatin1Char('"') && c != QLatin1Char('=');
+            if (!plain)
+                continue;
+            line += ';' + (key == QLatin1String("TYPE") ? QByteArray() : key.toLatin1() + '=') + value.toLatin1();
+        }
+        // Control characters go: that parser's scanner takes a NUL for a space and never
+        // gets past it.
+        QByteArray value = l.value.toUtf8();
+        value.removeIf([](char c) { return (uchar(c) < 32 && c != '\t' && c != '\r' && c != '\n') || c == 127; });
+        if (value.contains('\r') || value.contains('\n') || value.contains('=')) {
+            line += ";ENCODING=QUOTED-PRINTABLE";
+            value.replace('=', "=3D").replace('\r', "=0D").replace('\n', "=0A");
+        }
+        out += line + ':' + value + "\r\n";
+    }
+    return out;
+}
+
+icalcomponent *parseCalendar(const QByteArray &text, const QList<CContentLine> &lines, bool version1)
 {
     if (!version1)
         return icalparser_parse_string(text.constData());
-    VObject *v = Parse_MIME(text.constData(), static_cast<unsigned long>(text.size()));
+    const QByteArray plain = plainVCalendar(lines);
+    VObject *v = Parse_MIME(plain.constData(), static_cast<unsigned long>(plain.size()));
     if (!v)
         return nullptr;
     icalcomponent *c = icalvcal_convert(v);
@@ -266,20 +421,27 @@ CExchangeResult CICalendarFormat::read(const QByteArray &text)
         result.ok = false;
         return result;
     }
-    QList<int> itemLines;
-    if (!checkLines(lines, &itemLines, &result))
-        return result;
-    bool version1 = false;
+    ReadState state;
     for (const CContentLine &l : lines)
         if (l.name == QLatin1String("VERSION") && l.value.trimmed() == QLatin1String("1.0"))
-            version1 = true;
-    icalcomponent *root = parseCalendar(text, version1);
+            state.version1 = true;
+    if (!checkLines(lines, &state, &result))
+        return result;
+    icalcomponent *root = parseCalendar(text, lines, state.version1);
     if (!root) {
         result.ok = false;
         result.line = 1;
         result.message = QStringLiteral("not a calendar");
         return result;
     }
+    auto fail = [&](int line, const QString &message) {
+        result.ok = false;
+        result.line = line;
+        result.message = message;
+        result.items.clear();
+        icalcomponent_free(root);
+        return result;
+    };
     int index = 0;
     // The root is VCALENDAR, or (several calendars in one file) an XROOT holding them.
     QList<icalcomponent *> calendars;
@@ -290,27 +452,28 @@ CExchangeResult CICalendarFormat::read(const QByteArray &text)
              c = icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
             calendars << c;
     }
+    const ItemLines none;
     for (icalcomponent *cal : calendars) {
         for (icalcomponent *c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
              c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT)) {
             const icalcomponent_kind kind = icalcomponent_isa(c);
             if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
                 continue;
-            CExchangeItem item = kind == ICAL_VEVENT_COMPONENT ? readEvent(c) : readTodo(c);
-            item.line = index < itemLines.size() ? itemLines[index] : 0;
+            const ItemLines &own = index < state.items.size() ? state.items[index] : none;
             ++index;
-            if (kind == ICAL_VEVENT_COMPONENT && !item.properties.contains(PimProp::Start)) {
-                result.ok = false;
-                result.line = item.line;
-                result.message = QStringLiteral("VEVENT without DTSTART");
-                result.items.clear();
-                icalcomponent_free(root);
-                return result;
-            }
+            CExchangeItem item = kind == ICAL_VEVENT_COMPONENT ? readEvent(c, own) : readTodo(c, own);
+            item.line = own.line;
+            if (kind == ICAL_VEVENT_COMPONENT && !item.properties.contains(PimProp::Start))
+                return fail(item.line, QStringLiteral("VEVENT without DTSTART"));
+            if (item.properties.value(PimProp::Duration).toLongLong() > kMaxMinutes)
+                return fail(item.line, QStringLiteral("event longer than ten years"));
+            if (item.properties.contains(PimProp::Duration))
+                item.properties[PimProp::Duration] = item.properties.value(PimProp::Duration).toInt();
             result.items.append(item);
         }
     }
     icalcomponent_free(root);
+    result.warnings = state.warnings;
     return result;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/exchange/contentlines.h"
 #include "platform/store/pimprops.h"
 
+#include <QSet>
+
 namespace {
 // A date of BDAY/ANNIVERSARY: "1980-02-29", "19800229", with an optional time part.
 // Dates without a year ("--0229") are skipped; *ok false for anything else unreadable.
@@ -88,8 +90,33 @@ void readAddress(const CContentLine &l, QVariantMap &p)
             p[keys[i]] = values[i];
 }
 
+// Values gathered over several lines of one card, joined when it ends (joining on every
+// line would copy the whole list each time).
+struct CardLists
+{
+    QStringList children;
+    QStringList categories;
+    QSet<QString> seenCategories; // case-folded
+
+    void addCategory(const QString &name)
+    {
+        const QString n = name.trimmed();
+        if (!n.isEmpty() && !seenCategories.contains(n.toCaseFolded())) {
+            seenCategories.insert(n.toCaseFolded());
+            categories << n;
+        }
+    }
+    void finish(QVariantMap &p) const
+    {
+        if (!children.isEmpty())
+            p[PimProp::Children] = children.join(QStringLiteral(", "));
+        if (!categories.isEmpty())
+            p[PimProp::Categories] = categories.join(QStringLiteral(", "));
+    }
+};
+
 // Applies one property line to the contact; false (with *error) for an unreadable date.
-bool readLine(const CContentLine &l, QVariantMap &p, QString *error)
+bool readLine(const CContentLine &l, QVariantMap &p, CardLists &lists, QString *error)
 {
     namespace P = PimProp;
     const QString &n = l.name;
@@ -127,8 +154,8 @@ bool readLine(const CContentLine &l, QVariantMap &p, QString *error)
     } else if (n == QLatin1String("X-SPOUSE") || (n == QLatin1String("RELATED") && l.hasType(QStringLiteral("spouse")))) {
         p[P::Spouse] = text;
     } else if (n == QLatin1String("X-CHILDREN") || (n == QLatin1String("RELATED") && l.hasType(QStringLiteral("child")))) {
-        const QString before = p.value(P::Children).toString();
-        p[P::Children] = before.isEmpty() ? text : before + QStringLiteral(", ") + text;
+        if (!text.isEmpty())
+            lists.children << text;
     } else if (n == QLatin1String("X-ASSISTANT") ||
                (n == QLatin1String("RELATED") && l.hasType(QStringLiteral("assistant")))) {
         p[P::AssistantName] = text;
@@ -137,11 +164,8 @@ bool readLine(const CContentLine &l, QVariantMap &p, QString *error)
     } else if (n == QLatin1String("NOTE")) {
         p[P::Body] = text;
     } else if (n == QLatin1String("CATEGORIES")) {
-        QStringList names;
         for (const QString &c : CContentLines::split(l.value, QLatin1Char(',')))
-            if (!c.trimmed().isEmpty())
-                names << c.trimmed();
-        p[P::Categories] = names.join(QStringLiteral(", "));
+            lists.addCategory(c);
     } else if (n == QLatin1String("CLASS")) {
         p[P::Sensitivity] = text.compare(QLatin1String("PUBLIC"), Qt::CaseInsensitive) == 0 ? 0 : 2;
     }
@@ -181,6 +205,7 @@ CExchangeResult CVCardFormat::read(const QByteArray &text)
     };
     bool inCard = false;
     CExchangeItem card;
+    CardLists lists;
     for (const CContentLine &l : lines) {
         const bool isBegin = l.name == QLatin1String("BEGIN");
         const bool isEnd = l.name == QLatin1String("END");
@@ -190,6 +215,7 @@ CExchangeResult CVCardFormat::read(const QByteArray &text)
                 return fail(l.line, QStringLiteral("unexpected BEGIN:%1").arg(l.value.trimmed()));
             inCard = true;
             card = CExchangeItem();
+            lists = CardLists();
             card.kind = ItemKind::Contact;
             card.line = l.line;
             continue;
@@ -198,6 +224,7 @@ CExchangeResult CVCardFormat::read(const QByteArray &text)
             if (!inCard || !vcard)
                 return fail(l.line, QStringLiteral("unexpected END:%1").arg(l.value.trimmed()));
             inCard = false;
+            lists.finish(card.properties);
             defaultFileAs(card.properties);
             result.items.append(card);
             continue;
@@ -205,7 +232,7 @@ CExchangeResult CVCardFormat::read(const QByteArray &text)
         if (!inCard)
             return fail(l.line, QStringLiteral("property outside BEGIN:VCARD"));
         QString error;
-        if (!readLine(l, card.properties, &error))
+        if (!readLine(l, card.properties, lists, &error))
             return fail(l.line, error);
     }
     if (inCard)

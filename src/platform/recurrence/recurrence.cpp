@@ -30,14 +30,73 @@ QDateTime fromIcal(const icaltimetype &t)
     return QDateTime(QDate(t.year, t.month, t.day), time, Qt::UTC);
 }
 
+int count(const short *values, int size)
+{
+    int n = 0;
+    while (n < size && values[n] != ICAL_RECURRENCE_ARRAY_MAX)
+        ++n;
+    return n;
+}
+
+bool hasNoByParts(const icalrecurrencetype &r)
+{
+    return count(r.by_second, ICAL_BY_SECOND_SIZE) + count(r.by_minute, ICAL_BY_MINUTE_SIZE) +
+               count(r.by_hour, ICAL_BY_HOUR_SIZE) + count(r.by_day, ICAL_BY_DAY_SIZE) +
+               count(r.by_month_day, ICAL_BY_MONTHDAY_SIZE) + count(r.by_year_day, ICAL_BY_YEARDAY_SIZE) +
+               count(r.by_week_no, ICAL_BY_WEEKNO_SIZE) + count(r.by_month, ICAL_BY_MONTH_SIZE) +
+               count(r.by_set_pos, ICAL_BY_SETPOS_SIZE) ==
+           0;
+}
+
+// Rules whose instances cannot be shown (several a minute), and minute or hour steps with any
+// BY part: libical finds each next instance of those by walking every minute or hour between
+// (for "every minute of 31 February" up to the year 2582), so no step budget would bound them.
+bool isSupported(const icalrecurrencetype &r)
+{
+    if (r.freq == ICAL_SECONDLY_RECURRENCE || count(r.by_second, ICAL_BY_SECOND_SIZE) > 1)
+        return false;
+    if (r.freq != ICAL_MINUTELY_RECURRENCE && r.freq != ICAL_HOURLY_RECURRENCE)
+        return true;
+    return hasNoByParts(r);
+}
+
 bool parseRule(const QString &rule, icalrecurrencetype *out)
 {
-    if (rule.trimmed().isEmpty())
+    if (rule.trimmed().isEmpty() || rule.size() > 1000)
         return false;
     icalerror_clear_errno();
     const QByteArray text = rule.trimmed().toUtf8();
     *out = icalrecurrencetype_from_string(text.constData());
-    return out->freq != ICAL_NO_RECURRENCE && icalerrno == ICAL_NO_ERROR;
+    return out->freq != ICAL_NO_RECURRENCE && icalerrno == ICAL_NO_ERROR && out->interval > 0 && isSupported(*out);
+}
+
+// Seconds between instances of a rule without BY parts that steps by a fixed time, else 0.
+qint64 fixedStep(const icalrecurrencetype &r)
+{
+    if (!hasNoByParts(r))
+        return 0;
+    switch (r.freq) {
+    case ICAL_MINUTELY_RECURRENCE: return 60LL * r.interval;
+    case ICAL_HOURLY_RECURRENCE: return 3600LL * r.interval;
+    case ICAL_DAILY_RECURRENCE: return 86400LL * r.interval;
+    case ICAL_WEEKLY_RECURRENCE: return 7 * 86400LL * r.interval;
+    default: return 0;
+    }
+}
+
+// A series with COUNT cannot be started at the window by libical (the count must be walked).
+// When its instances lie a fixed time apart, the instances before the window are skipped by
+// arithmetic instead: the start moves forward and COUNT shrinks by the same number.
+void skipCounted(icalrecurrencetype *r, QDateTime *start, const QDateTime &from)
+{
+    const qint64 step = fixedStep(*r);
+    if (r->count <= 0 || step == 0 || !from.isValid() || from <= *start)
+        return;
+    const qint64 skip = std::min<qint64>(start->secsTo(from) / step, r->count) - 1;
+    if (skip <= 0)
+        return;
+    *start = start->addSecs(skip * step);
+    r->count -= int(skip);
 }
 } // namespace
 
@@ -55,16 +114,18 @@ bool CRecurrence::isBounded(const QString &rule)
     return r.count > 0 || !icaltime_is_null_time(r.until);
 }
 
-QList<QDateTime> CRecurrence::expand(const QString &rule, const QDateTime &wallStart, bool allDay,
+QList<QDateTime> CRecurrence::expand(const QString &rule, const QDateTime &seriesStart, bool allDay,
                                      const QList<QDateTime> &exceptions, const QDateTime &from,
-                                     const QDateTime &to, int cap, bool *complete)
+                                     const QDateTime &to, int cap, bool *complete, qint64 stepBudget)
 {
     QList<QDateTime> out;
     if (complete)
         *complete = true;
     icalrecurrencetype r;
-    if (!parseRule(rule, &r) || !wallStart.isValid())
+    if (!parseRule(rule, &r) || !seriesStart.isValid())
         return out;
+    QDateTime wallStart = seriesStart;
+    skipCounted(&r, &wallStart, from);
     icalrecur_iterator *it = icalrecur_iterator_new(r, toIcal(wallStart, allDay));
     if (!it)
         return out;
@@ -72,7 +133,12 @@ QList<QDateTime> CRecurrence::expand(const QString &rule, const QDateTime &wallS
     if (r.count == 0 && from.isValid() && from > wallStart)
         icalrecur_iterator_set_start(it, toIcal(from, allDay));
     bool ended = true;
+    qint64 steps = 0;
     for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
+        if (++steps > stepBudget) {
+            ended = false;
+            break;
+        }
         const QDateTime at = fromIcal(t);
         if (to.isValid() && at >= to) {
             ended = false;

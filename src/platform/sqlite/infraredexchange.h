@@ -1,11 +1,13 @@
 // Infrared as file exchange: beaming writes an item as vCalendar (.vcs) or vCard (.vcf) into
 // the outbox folder; receiving imports every .vcs, .ics and .vcf file waiting in the inbox
-// folder, one transaction per file, and moves each handled file into "received" beside it
-// (a file that cannot be read goes to "rejected").
+// folder, one transaction per file. Each file leaves the inbox for "processing" beside it
+// before it is read, then goes to "received", or to "rejected" with a "<name>.reason.txt"
+// saying why (a file found in "processing" at the next receive stopped an earlier import).
 #pragma once
 
 #include "platform/sqlite/storeconnection.h"
 
+#include <QDir>
 #include <QString>
 #include <memory>
 
@@ -27,6 +29,7 @@ public:
     bool beam(ObjectId id);
 
 private:
+    static void reject(const QString &path, const QDir &rejected, const QString &name, const QString &reason);
     std::shared_ptr<CStoreConnection> m_connection;
     QString m_inbox;
     QString m_outbox;

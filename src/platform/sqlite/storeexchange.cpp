@@ -3,13 +3,13 @@
 
 #include "platform/exchange/icalendarformat.h"
 #include "platform/exchange/vcardformat.h"
+#include "platform/filereplacer.h"
 #include "platform/sqlite/sqlitepimitem.h"
 #include "platform/sqlite/sqlitepimitems.h"
 #include "platform/store/pimprops.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 bool isVCard(const QByteArray &text, const QString &fileName)
@@ -29,14 +29,35 @@ CStoreExchange::CStoreExchange(std::shared_ptr<CStoreConnection> connection) : m
 
 CStoreExchange::Result CStoreExchange::importFile(const QString &path)
 {
+    Result r;
+    r.status = Status::BadInput;
+    // Only regular files (a symbolic link to one is fine): a device or a pipe may never end,
+    // and opening a pipe alone waits for a writer.
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        r.message = QStringLiteral("%1: no such file").arg(path);
+        return r;
+    }
+    if (!info.isFile()) {
+        r.message = QStringLiteral("%1: not a regular file, not read").arg(path);
+        return r;
+    }
+    if (info.size() > kMaxImportSize) {
+        r.message = QStringLiteral("%1: larger than %2 MiB, not read").arg(path).arg(kMaxImportSize >> 20);
+        return r;
+    }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        Result r;
-        r.status = Status::BadInput;
         r.message = QStringLiteral("%1: cannot read the file (%2)").arg(path, f.errorString());
         return r;
     }
-    return importText(f.readAll(), path);
+    // Read what the size promised plus one byte, to see a file that grew meanwhile.
+    const QByteArray text = f.read(f.size() + 1);
+    if (f.error() != QFileDevice::NoError || text.size() > kMaxImportSize) {
+        r.message = QStringLiteral("%1: cannot read the file (%2)").arg(path, f.errorString());
+        return r;
+    }
+    return importText(text, path);
 }
 
 CStoreExchange::Result CStoreExchange::importText(const QByteArray &text, const QString &fileName)
@@ -48,6 +69,8 @@ CStoreExchange::Result CStoreExchange::importText(const QByteArray &text, const 
         result.message = QStringLiteral("%1:%2: %3").arg(fileName).arg(read.line).arg(read.message);
         return result;
     }
+    for (const QString &w : read.warnings)
+        result.warnings << fileName + QLatin1Char(':') + w;
     if (!m_connection->begin()) {
         result.status = Status::StoreError;
         result.message = QStringLiteral("%1: store busy or failing: %2").arg(fileName, m_connection->lastError());
@@ -194,16 +217,12 @@ CStoreExchange::Result CStoreExchange::exportFile(const QString &path, const QDa
                 ++result.contacts;
         }
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    QString error;
+    if (!CFileReplacer::replace(path, vcard ? CVCardFormat::write(items) : CICalendarFormat::write(items, stamp),
+                                &error)) {
         result.status = Status::BadInput;
-        result.message = QStringLiteral("%1: cannot write the file (%2)").arg(path, f.errorString());
-        return result;
-    }
-    f.write(vcard ? CVCardFormat::write(items) : CICalendarFormat::write(items, stamp));
-    if (!f.commit()) {
-        result.status = Status::BadInput;
-        result.message = QStringLiteral("%1: cannot write the file (%2)").arg(path, f.errorString());
+        result.message = QStringLiteral("%1: cannot write the file, nothing written (%2)").arg(path, error);
+        result.appointments = result.tasks = result.contacts = 0;
     }
     return result;
 }

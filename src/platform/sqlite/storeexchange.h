@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class CStoreExchange
@@ -17,11 +18,15 @@ class CStoreExchange
 public:
     explicit CStoreExchange(std::shared_ptr<CStoreConnection> connection);
 
+    // Larger files are refused before reading: no calendar or address book comes near it.
+    static constexpr qint64 kMaxImportSize = 128 * 1024 * 1024;
+
     enum class Status { Done, BadInput, StoreError };
     struct Result
     {
         Status status = Status::Done;
         QString message; // "FILE:LINE: what" for bad input, "FILE: what" otherwise
+        QStringList warnings; // "FILE:LINE: what" for values taken differently (unknown zones)
         int appointments = 0;
         int tasks = 0;
         int contacts = 0;
