@@ -176,13 +176,15 @@ TEST(TaskScreens, TreeCheckBoxTapTogglesCompletion)
     CTaskTreeCtrl *tree = views.tree();
     QTreeWidgetItem *first = tree->topLevelItem(0)->child(0);
     const ObjectId id = first->data(0, CTaskTreeCtrl::kDataRole).toInt();
+    const bool wasDone = demo.store.tasks[id].complete != 0;
     const QRect cell = tree->visualItemRect(first);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.left() + 4, cell.center().y()),
                       tree->viewport()->mapToGlobal(QPointF(cell.left() + 4, cell.center().y())),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tree->viewport(), &press);
-    EXPECT_EQ(demo.store.tasks[id].complete, 1);
-    EXPECT_EQ(first->data(0, CTaskTreeCtrl::kImageRole).toInt(), TaskTreeImage::CheckChecked);
+    EXPECT_EQ(demo.store.tasks[id].complete != 0, !wasDone);
+    EXPECT_EQ(first->data(0, CTaskTreeCtrl::kImageRole).toInt(),
+              wasDone ? TaskTreeImage::CheckEmpty : TaskTreeImage::CheckChecked);
 }
 
 TEST(TaskScreens, ListTapsAndKeys)
