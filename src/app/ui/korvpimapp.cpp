@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
@@ -79,6 +80,14 @@ int CKorvPIMApp::run()
     for (const QString &ignored : m_commandLine.ignoredSwitches())
         std::fprintf(stderr, "KorvPIM: ignoring unknown switch %s\n", qPrintable(ignored));
 
+    // --db names a store file; only the default store's folder is made when missing.
+    const QString databasePath = m_commandLine.databasePath();
+    if (!databasePath.isEmpty() && !QFileInfo(QFileInfo(databasePath).absolutePath()).isDir()) {
+        std::fprintf(stderr, "KorvPIM: the folder %s does not exist\n",
+                     qPrintable(QFileInfo(databasePath).absolutePath()));
+        return 2;
+    }
+
     const bool screenshot = !m_commandLine.screenshotPath().isEmpty();
     if (!screenshot && !becomeSingleInstance())
         return 0;
@@ -89,6 +98,15 @@ int CKorvPIMApp::run()
     m_clock = std::make_unique<CSystemClock>();
     m_registry = std::make_unique<CIniRegistry>();
     m_pimStore = std::make_unique<CPimStoreFile>(storePath(), *m_clock);
+    if (const QString problem = m_pimStore->problem(); !problem.isEmpty()) {
+        // Said once, before each reader's own "Unable To open" message; a picture of an
+        // empty organizer would hide the fault, so a screenshot run ends here.
+        if (screenshot) {
+            std::fprintf(stderr, "KorvPIM: %s\n", qPrintable(problem));
+            return 1;
+        }
+        m_ui->message(problem, kProgramTitle);
+    }
     // Document, frame and view.
     m_doc = std::make_unique<CKorvPIMDoc>();
     if (!m_doc->onNewDocument())
