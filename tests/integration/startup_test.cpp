@@ -27,7 +27,7 @@ Outcome organizer(const QTemporaryDir &home, const QStringList &arguments)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/KorvPIM"), arguments);
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished();
         return {};
@@ -100,4 +100,17 @@ TEST(Startup, FileThatIsNoStoreIsNamedOnceAndTheScreenshotRunFails)
     QFile f(text);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("shopping list\nmilk\n")) << "left untouched";
+}
+
+TEST(Startup, ScreenshotRunPrintsARegistrationFailureInsteadOfWaiting)
+{
+    QTemporaryDir home;
+    // The file-type package cannot be written where a folder of that name stands.
+    ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("data/mime/packages/korvpim.xml"))));
+    const QString shot = home.filePath(QStringLiteral("shot.png"));
+    const Outcome run = organizer(home, {QStringLiteral("--db"), home.filePath(QStringLiteral("pim.db")),
+                                         QStringLiteral("--screenshot"), shot});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Registry Error - Unable to Register"))) << qPrintable(run.errors);
+    EXPECT_TRUE(QFile::exists(shot));
 }

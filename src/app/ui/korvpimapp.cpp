@@ -7,6 +7,7 @@
 #include "app/pimstorefile.h"
 #include "app/singleinstance.h"
 #include "app/terminationwatcher.h"
+#include "app/unattendedui.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainframe.h"
 #include "platform/clock.h"
@@ -57,6 +58,13 @@ QString CKorvPIMApp::storePath() const
                                                   : m_commandLine.databasePath();
 }
 
+IUi &CKorvPIMApp::ui()
+{
+    if (m_unattendedUi)
+        return *m_unattendedUi;
+    return *m_ui;
+}
+
 QSize CKorvPIMApp::screenSize() const
 {
     return m_commandLine.landscape() ? QSize(320, 240) : QSize(240, 320);
@@ -95,6 +103,8 @@ int CKorvPIMApp::run()
     // The settings store under "Halvorix", the adapters and the store file.
     m_store = std::make_unique<CSettingsProfileStore>();
     m_ui = std::make_unique<CQtUi>();
+    if (screenshot)
+        m_unattendedUi = std::make_unique<CUnattendedUi>(*m_ui);
     m_clock = std::make_unique<CSystemClock>();
     m_registry = std::make_unique<CIniRegistry>();
     m_pimStore = std::make_unique<CPimStoreFile>(storePath(), *m_clock);
@@ -111,7 +121,7 @@ int CKorvPIMApp::run()
     m_doc = std::make_unique<CKorvPIMDoc>();
     if (!m_doc->onNewDocument())
         return 1;
-    m_frame = std::make_unique<CMainFrame>(*m_store, *m_ui, *m_clock, m_pimStore->stores());
+    m_frame = std::make_unique<CMainFrame>(*m_store, ui(), *m_clock, m_pimStore->stores());
     m_frame->setRegistry(m_registry.get());
     if (!m_frame->create(m_startArea))
         return 1;
@@ -156,7 +166,7 @@ void CKorvPIMApp::registerFileTypes()
     const QString program = applicationFilePath();
     CFileTypeRegistration registration(CPaths::genericDataFolder().chopped(1), program,
                                        {CArtwork::dataFileIcon(32), CArtwork::themeFileIcon(32)});
-    if (!registration.registerTypes(*m_ui))
+    if (!registration.registerTypes(ui()))
         return;
     // Let the desktop pick the new types up when its tools are there; failures are harmless.
     const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
