@@ -18,8 +18,6 @@
 #include "platform/store/storepaths.h"
 #include "platform/ui/itemdialogs.h"
 #include "platform/ui/qtui.h"
-#include "views/ui/korvpimview.h"
-#include "views/viewcore.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,9 +124,9 @@ int CKorvPIMApp::run()
     if (!m_frame->create(m_startArea))
         return 1;
     m_ui->setParentWidget(m_frame.get());
-    // The store's own item dialogs open over the view.
+    // The store's own item dialogs open over the window.
     if (CSqliteStore *sqlite = m_pimStore->sqlite()) {
-        m_itemDialogs = std::make_unique<CItemDialogs>(m_frame->view());
+        m_itemDialogs = std::make_unique<CItemDialogs>(m_frame.get());
         sqlite->setItemDialogs(m_itemDialogs.get());
     }
     m_frame->resize(screenSize());
@@ -187,12 +185,12 @@ bool CKorvPIMApp::shutDown()
 
 bool CKorvPIMApp::waitForDataReady()
 {
-    return m_frame->view()->waitForDataReady();
+    return m_frame->waitForDataReady();
 }
 
 void CKorvPIMApp::writeExitSettings()
 {
-    m_frame->view()->core().writeExitSettings();
+    m_frame->writeExitSettings();
 }
 
 void CKorvPIMApp::showHelp()
@@ -217,12 +215,12 @@ void CKorvPIMApp::showAbout()
 
 void CKorvPIMApp::startScreenshot()
 {
-    connect(m_frame->view(), &CKorvPIMView::allDataLoaded, this,
+    connect(m_frame.get(), &CMainFrame::allDataLoaded, this,
             [this] { QTimer::singleShot(100, this, &CKorvPIMApp::takeScreenshot); });
     // A view that reports nothing is asked once its first second has passed, and the picture
     // is taken after a minute in any case.
     QTimer::singleShot(1500, this, [this] {
-        if (!m_screenshotTaken && m_frame->view()->waitForDataReady())
+        if (!m_screenshotTaken && m_frame->waitForDataReady())
             takeScreenshot();
     });
     QTimer::singleShot(60000, this, &CKorvPIMApp::takeScreenshot);
