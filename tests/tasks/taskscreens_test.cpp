@@ -18,6 +18,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,12 +159,34 @@ TEST(TaskScreens, QuickEntryBarCreatesAndClears)
     const int before = demo.store.tasks.size();
     bar.addTask();
     EXPECT_EQ(demo.store.tasks.size(), before) << "empty edit";
+    EXPECT_FALSE(bar.addAction()->isEnabled()) << "grayed while there is nothing to add";
     bar.edit()->setText("Quick one");
+    EXPECT_TRUE(bar.addAction()->isEnabled());
     bar.priorityList()->setCurrentIndex(0);
     bar.addTask();
     EXPECT_EQ(demo.store.tasks.size(), before + 1);
     EXPECT_EQ(demo.store.tasks.last().priority, 3) << "Low";
     EXPECT_TRUE(bar.edit()->text().isEmpty());
+    EXPECT_FALSE(bar.addAction()->isEnabled());
+}
+
+TEST(TaskScreens, QuickEntryBarShowsWholePriorityNamesAndItsSeparator)
+{
+    CTaskEditToolBar bar;
+    bar.show();
+    QComboBox *list = bar.priorityList();
+    for (int i = 0; i < list->count(); ++i) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, list);
+        EXPECT_GE(text.width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+            << qPrintable(list->itemText(i));
+    }
+    const QList<QAction *> actions = bar.actions();
+    const int add = int(actions.indexOf(bar.addAction()));
+    ASSERT_GT(add, 0);
+    EXPECT_TRUE(actions.at(add - 1)->isSeparator());
 }
 
 TEST(TaskScreens, TreeCheckBoxTapTogglesCompletion)
