@@ -3,7 +3,9 @@
 
 #include "settings/scheduleview.h"
 #include "settings/sortorder.h"
+#include "platform/clock.h"
 #include "views/areadata.h"
+#include "views/dates/daybar.h"
 #include "views/viewarea.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
@@ -90,6 +92,9 @@ bool CViewCommandRouter::isCommandEnabled(int id) const
         return itemCommandEnabled(id);
     if (const std::optional<bool> builtIn = builtInEnabled(id))
         return *builtIn;
+    if (CDayBar::movesDayDate(id) || id == CDayBar::kFirstButton || id == CDayBar::kLastButton)
+        return m_core.area() == Area::Schedule && SchedView::isDay(m_core.scheduleView())
+            && CDayBar::isEnabled(id, m_core.dayDate(), m_core.clock().now().date());
     const IViewArea *painter = m_core.currentPainter();
     return painter && painter->commandEnabled(id);
 }

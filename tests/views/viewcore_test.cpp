@@ -5,6 +5,7 @@
 #include "views/loadingscreen.h"
 #include "settings/sortorder.h"
 #include "settings/viewcommands.h"
+#include "views/dates/daybar.h"
 #include "views/viewpictures.h"
 #include "viewfixture.h"
 
@@ -386,7 +387,7 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
     f.start(); // the Month view on show, nothing selected
 
     const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions, InfraredIn,
-                              LetterFirst, TypeSearchClear, DayBarExtraFirst, DayBarExtraLast};
+                              LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
     struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
         {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},
         {"a view nothing paints", Area::Schedule, SchedView::Dates, SelectedKind::None, Week, false},
@@ -398,6 +399,10 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
         {"a task selected, its area lacks it", Area::Schedule, SchedView::Dates, SelectedKind::Task, Edit, false},
         {"no previous view", Area::Schedule, SchedView::Dates, SelectedKind::None, PreviousView, false},
         {"add in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, Add, true},
+        {"the day bar's day on show", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarWednesday, false},
+        {"Today on today", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarToday, false},
+        {"another day", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarMonday, true},
+        {"the day bar outside a Day view", Area::Schedule, SchedView::Dates, SelectedKind::None, DayBarMonday, false},
         {"the list on show", Area::Tasks, SchedView::Dates, SelectedKind::None, ShowList, false},
         {"the tree offered", Area::Tasks, SchedView::Dates, SelectedKind::None, ShowTree, true},
         {"schedule views outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, Day, false},
