@@ -221,21 +221,31 @@ TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
 
 namespace {
 
-TEST_F(MainFrameTest, ViewMenuOfTheScheduleStaysInTheWindow)
+TEST_F(MainFrameTest, ViewMenuOpensUnderItsButtonAndFitsItsPictures)
 {
-    set("VIEWMENUTEXT", 1);
-    make(0);
-    frame->show();
-    frame->onCommand(ViewCommand::ViewMenu);
-    QCoreApplication::processEvents();
-    CImageMenu *menu = viewMenu();
-    ASSERT_EQ(menu->entries().size(), 5);
-    EXPECT_EQ(menu->entries().at(0).caption, "Month");
-    EXPECT_FALSE(menu->entries().at(0).enabled); // the view on show
-    EXPECT_EQ(menu->entryWidth(), 70);
-    EXPECT_EQ(menu->position().x(), 76);
-    EXPECT_LE(menu->position().y() + 5 * 18, frame->height());
-    menu->close();
+    for (const int text : {1, 0}) {
+        set("VIEWMENUTEXT", text);
+        make(0);
+        frame->show();
+        frame->onCommand(ViewCommand::ViewMenu);
+        QCoreApplication::processEvents();
+        CImageMenu *menu = viewMenu();
+        ASSERT_EQ(menu->entries().size(), 5);
+        EXPECT_EQ(menu->entries().at(0).caption, text ? "Month" : "");
+        EXPECT_FALSE(menu->entries().at(0).enabled); // the view on show
+        // Pictures only: the picture and two pixels each side.
+        EXPECT_EQ(menu->measureEntry().width(), text ? 16 + 6 + 70 : 16 + 4);
+        QToolBar *bar = commandBar();
+        QWidget *button = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->data().toInt() == ViewCommand::ViewMenu)
+                button = bar->widgetForAction(a);
+        ASSERT_TRUE(button);
+        const QPoint under = button->mapTo(frame.get(), QPoint(0, button->height()));
+        EXPECT_EQ(menu->position(), under) << "right under its button";
+        EXPECT_LE(menu->position().y() + menu->menuSize().height(), frame->height());
+        menu->close();
+    }
 }
 
 } // namespace

@@ -388,8 +388,15 @@ void CMainFrame::rebuildViewMenu()
     m_viewMenu->setEntryWidth(data.entryWidth);
     m_viewMenu->setEntryHeight(data.entryHeight);
     m_viewMenu->setPictureWidth(16);
-    m_viewMenu->setPosition(CViewMenuPlacement::topLeft(
-        rect(), data.bottomOffset, data.entryHeight * int(data.entries.size()) + 2));
+    const int height = data.entryHeight * int(data.entries.size()) + 2;
+    m_viewMenu->setPosition(CViewMenuPlacement::topLeft(rect(), data.bottomOffset, height));
+    for (QAction *action : m_commandBar->actions()) {
+        QWidget *button = m_commandBar->widgetForAction(action);
+        if (action->data().toInt() != ViewCommand::ViewMenu || !button || !button->isVisible())
+            continue;
+        const QRect at(button->mapTo(this, QPoint(0, 0)), button->size());
+        m_viewMenu->setPosition(CViewMenuPlacement::belowButton(at, rect(), m_viewMenu->menuSize()));
+    }
 }
 
 void CMainFrame::openViewMenu()
