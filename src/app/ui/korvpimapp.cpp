@@ -130,7 +130,6 @@ int CKorvPIMApp::run()
         sqlite->setItemDialogs(m_itemDialogs.get());
     }
     m_frame->resize(screenSize());
-    m_frame->setMaximumSize(640, 480);
 
     connect(m_frame.get(), &CMainFrame::helpRequested, this, &CKorvPIMApp::showHelp);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CKorvPIMApp::showAbout);
