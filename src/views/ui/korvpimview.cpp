@@ -11,6 +11,7 @@
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
 #include "settings/viewcommands.h"
+#include "views/viewarea.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
 #include "views/viewdata.h"
@@ -49,6 +50,7 @@ public:
     explicit CHost(CKorvPIMView &view) : m_view(view) {}
     void repaintNow() override
     {
+        m_view.followScrollBars();
         m_view.viewport()->update();
         emit m_view.commandStatesChanged(); // what is on show or selected may have changed
     }
@@ -142,6 +144,18 @@ void CKorvPIMView::construct()
     connect(&m_dayTimer, &QTimer::timeout, this, [this] { m_core->dayChangeCheck(); });
     m_holdTimer.setSingleShot(true);
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { pressDecided(true); });
+}
+
+// Scroll bars only over a picture something paints: an area without one (Notes, Journal, the
+// white schedule views) shows none. The task controls switch them off themselves.
+void CKorvPIMView::followScrollBars()
+{
+    const IViewArea *painter = m_core->currentPainter();
+    if (painter && painter == m_tasksArea.get())
+        return;
+    const Qt::ScrollBarPolicy policy = painter ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
 }
 
 CViewCore &CKorvPIMView::core()

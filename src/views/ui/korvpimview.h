@@ -104,6 +104,7 @@ private:
     void onAllDataLoaded();
     QPoint scrollPosition() const;
     void pressDecided(bool hold);
+    void followScrollBars();
 
     IProfileStore *m_store = nullptr;
     IClock *m_clock = nullptr;
