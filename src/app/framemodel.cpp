@@ -6,14 +6,13 @@
 #include "settings/scheduleview.h"
 #include "settings/settingsaccess.h"
 
-void CFrameModel::create(int startArea)
+int CFrameModel::create(int startArea)
 {
-    if (startArea < 0) {
-        m_area = CAreaSettings::readViewType(m_store);
-    } else {
-        m_area = startArea;
-        CAreaSettings::writeViewType(m_store, m_area);
-    }
+    int area = startArea;
+    if (startArea < 0)
+        area = CAreaSettings::readViewType(m_store);
+    else
+        CAreaSettings::writeViewType(m_store, area);
     m_bottomTabs = CSettingsAccess::readFlag(m_store, SettingId::BottomTabs);
     m_hideTabs = CSettingsAccess::readFlag(m_store, SettingId::HideTabs);
     m_quickTaskBar = CSettingsAccess::readFlag(m_store, SettingId::QuickTaskBar);
@@ -21,11 +20,11 @@ void CFrameModel::create(int startArea)
     m_typeSearchBar = CSettingsAccess::readFlag(m_store, SettingId::CtsTypeBar);
     m_dayBar = CSettingsAccess::readFlag(m_store, SettingId::DayBar);
     m_mondayStart = CSettingsAccess::readFlag(m_store, SettingId::MondayStart);
+    return area;
 }
 
-void CFrameModel::setArea(int area)
+void CFrameModel::areaChosen(int area)
 {
-    m_area = area;
     CAreaSettings::writeViewType(m_store, area);
 }
 

@@ -1,6 +1,7 @@
-// CFrameModel: the main frame's own state without widgets: the area on show, where the tabs
-// sit, the four area bar flags with their settings, and the rules that say which bars show
-// for an area and schedule view. The widgets of the frame only render what it says.
+// CFrameModel: the main frame's own state without widgets: the start area, where the tabs sit,
+// the four area bar flags with their settings, and the rules that say which bars show for an
+// area and schedule view. The area on show is the view core's; the frame asks it there. The
+// widgets of the frame only render what it says.
 #pragma once
 
 #include "platform/profilestore.h"
@@ -19,15 +20,13 @@ public:
 
     explicit CFrameModel(IProfileStore &store) : m_store(store) {}
 
-    // Frame creation: the area (start area, else VIEWTYPE with 6 read as 0 and written back;
-    // a start area is written to VIEWTYPE at once) and every bar setting.
-    void create(int startArea);
+    // Frame creation: every bar setting, and the area to start in (the start area, else
+    // VIEWTYPE with the search results read as the schedule and written back; a start area
+    // is written to VIEWTYPE at once).
+    int create(int startArea);
 
-    int currentArea() const { return m_area; }
-    // A tab click or the wake-up: the area becomes current and VIEWTYPE is written.
-    void setArea(int area);
-    // The search results: area 6, no tab, nothing written.
-    void enterSearchResults() { m_area = 6; }
+    // A tab click or the wake-up: VIEWTYPE remembers the area for the next start.
+    void areaChosen(int area);
 
     bool bottomTabs() const { return m_bottomTabs; }
     bool hideTabs() const { return m_hideTabs; }
@@ -56,7 +55,6 @@ public:
 
 private:
     IProfileStore &m_store;
-    int m_area = 0;
     bool m_bottomTabs = false;
     bool m_hideTabs = false;
     bool m_mondayStart = false;

@@ -4,7 +4,7 @@
 #include "app/unopenedstore.h"
 #include "platform/sqlite/sqlitestore.h"
 
-CPimStoreFile::CPimStoreFile(const QString &path, IClock &clock)
+CPimStoreFile::CPimStoreFile(const QString &path, IClock &clock) : m_path(path)
 {
     m_sqlite = CSqliteStore::open(path, &m_openError);
     if (m_sqlite) {
@@ -23,4 +23,16 @@ CPimStores CPimStoreFile::stores()
     if (m_sqlite)
         return {*m_sqlite, *m_sqlite};
     return {*m_unopened, *m_unopened};
+}
+
+QString CPimStoreFile::problem() const
+{
+    if (m_openError.isEmpty())
+        return QString();
+    // The store's reasons for a file it refuses to read, turned into one plain sentence.
+    if (m_openError.contains(QLatin1String("not a store")))
+        return QStringLiteral("%1 is not a KorvPIM store.").arg(m_path);
+    if (m_openError.contains(QLatin1String("newer version")))
+        return QStringLiteral("%1 was written by a newer version of KorvPIM.").arg(m_path);
+    return QStringLiteral("The store cannot be opened: %1").arg(m_openError);
 }

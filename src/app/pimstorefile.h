@@ -24,10 +24,14 @@ public:
     CPimStores stores();
     // The open failure; empty when the file opened.
     QString openError() const { return m_openError; }
+    // The failure as the user reads it, naming the file once: "... is not a KorvPIM store",
+    // "... was written by a newer version", else the store's own reason. Empty when it opened.
+    QString problem() const;
     // The SQLite store, null when the file could not be opened.
     CSqliteStore *sqlite() const { return m_sqlite.get(); }
 
 private:
+    QString m_path;
     QString m_openError;
     std::unique_ptr<CSqliteStore> m_sqlite;
     std::unique_ptr<CUnopenedStore> m_unopened;

@@ -1,6 +1,9 @@
 // CSingleInstance: the per-user local socket of the running organizer.
 #include "app/singleinstance.h"
 
+#include "settings/area.h"
+#include "settings/viewcommands.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
@@ -11,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static constexpr int kWakeUpMessage = 0x41F;
 
 CSingleInstance::CSingleInstance(const QString &serverName, QObject *parent)
     : QObject(parent), m_name(serverName.isEmpty() ? defaultServerName() : serverName)
@@ -66,7 +68,7 @@ bool CSingleInstance::sendWakeUp(int area, const QString &serverName, int timeou
         socket.abort(); // not this user's organizer
         return false;
     }
-    socket.write(QByteArray::number(kWakeUpMessage) + ' ' + QByteArray::number(area) + '\n');
+    socket.write(QByteArray::number(ViewMessage::ShowArea) + ' ' + QByteArray::number(area) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     // Wait until the organizer has read the line and closed, so the switch has happened
@@ -84,7 +86,7 @@ bool CSingleInstance::parseWakeUp(const QByteArray &line, int *area)
     bool okMessage = false, okArea = false;
     const int message = parts.at(0).toInt(&okMessage);
     const int value = parts.at(1).toInt(&okArea);
-    if (!okMessage || !okArea || message != kWakeUpMessage || value < -1 || value > 6)
+    if (!okMessage || !okArea || message != ViewMessage::ShowArea || value < -1 || value > Area::SearchResults)
         return false;
     *area = value;
     return true;

@@ -1,7 +1,8 @@
 // CSingleInstance: one running organizer per user. The first start listens on a local socket
 // named per user in the runtime folder; a later start (or a launcher) connects and hands over
-// the wake-up 0x41F with an area number, then exits. Wire format: one text line
-// "1055 <area>\n" (1055 = 0x41F; area 0..4, or -1 to just bring the window forward).
+// the wake-up ViewMessage::ShowArea with an area number, then exits. Wire format: one text
+// line "<ViewMessage::ShowArea in decimal> <area>\n" (an Area, or -1 to just bring the window
+// forward).
 #pragma once
 
 #include <QObject>

@@ -12,3 +12,12 @@ QPoint CViewMenuPlacement::topLeft(const QRect &c, int bottomOffset, int menuHei
         y = qMax(c.top(), c.bottom() + 1 - menuHeight);
     return QPoint(c.left() + 76, y);
 }
+
+QPoint CViewMenuPlacement::belowButton(const QRect &button, const QRect &c, QSize menu)
+{
+    const int x = qMax(c.left(), qMin(button.left(), c.right() + 1 - menu.width()));
+    int y = button.bottom() + 1;
+    if (y + menu.height() > c.bottom() + 1)
+        y = qMax(c.top(), button.top() - menu.height()); // no room below: above the button
+    return QPoint(x, y);
+}

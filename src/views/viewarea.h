@@ -17,6 +17,8 @@ public:
     virtual bool key(int /*qtKey*/) { return false; }
     // A command of the view's table that this area handles; false passes it on.
     virtual bool command(int /*id*/) { return false; }
+    // Whether command(id) would act now; a command nothing acts on is shown grayed.
+    virtual bool commandEnabled(int /*id*/) const { return false; }
     // Stylus moves and lifts after a press in the picture (drags).
     virtual void stylusMove(QPoint) {}
     virtual void stylusUp(QPoint) {}

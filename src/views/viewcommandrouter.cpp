@@ -1,8 +1,11 @@
 // CViewCommandRouter: the view's command table.
 #include "views/viewcommandrouter.h"
 
+#include "settings/scheduleview.h"
 #include "settings/sortorder.h"
+#include "platform/clock.h"
 #include "views/areadata.h"
+#include "views/dates/daybar.h"
 #include "views/viewarea.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
@@ -17,10 +20,16 @@ void CViewCommandRouter::onCommand(int id)
     // Anything else belongs to a feature that is not in the view: nothing happens.
 }
 
+bool CViewCommandRouter::isItemCommand(int id)
+{
+    using namespace ViewCommand;
+    return id == Remove || id == Edit || id == View || id == Beam || id == Copy;
+}
+
 bool CViewCommandRouter::routeItemCommand(int id)
 {
     using namespace ViewCommand;
-    if (id != Remove && id != Edit && id != View && id != Beam && id != Copy)
+    if (!isItemCommand(id))
         return false;
     const int area = m_core.area();
     if (id == Beam && area == Area::Notes)
@@ -64,6 +73,8 @@ bool CViewCommandRouter::builtInCommand(int id)
     case PreviousView: nav.previousView(); return true;
     case ThisMonth: nav.thisMonth(); return true;
     case SelectMonth: nav.selectMonth(); return true;
+    case ShowTree:
+    case ShowList: treeSwitch(id); return true;
     default: break;
     }
     if (id >= SortFirst && id <= SortLast) {
@@ -73,18 +84,94 @@ bool CViewCommandRouter::builtInCommand(int id)
     return false;
 }
 
+// Item commands by the selected item's area; the view's own rules where it has them (they
+// know the state, such as a remembered previous view); else the current area's answer.
 bool CViewCommandRouter::isCommandEnabled(int id) const
 {
+    if (isItemCommand(id))
+        return itemCommandEnabled(id);
+    if (const std::optional<bool> builtIn = builtInEnabled(id))
+        return *builtIn;
+    if (CDayBar::movesDayDate(id) || id == CDayBar::kFirstButton || id == CDayBar::kLastButton)
+        return m_core.area() == Area::Schedule && SchedView::isDay(m_core.scheduleView())
+            && CDayBar::isEnabled(id, m_core.dayDate(), m_core.clock().now().date());
+    const IViewArea *painter = m_core.currentPainter();
+    return painter && painter->commandEnabled(id);
+}
+
+bool CViewCommandRouter::itemCommandEnabled(int id) const
+{
     using namespace ViewCommand;
-    if (id == Beam)
-        return m_core.area() != Area::Notes;
-    if (id == ThisMonth)
-        return m_core.navigation().isThisMonthEnabled();
-    if (id == ViewMenu)
-        return m_core.initialised();
+    const int area = m_core.area();
+    if (id == Beam && area == Area::Notes)
+        return false;
+    if (id == Copy && area != Area::Tasks && area != Area::Contacts)
+        return false;
+    const IViewArea *target = itemTarget();
+    if (!target)
+        return false;
+    // In the schedule the selection is the view core's: nothing selected, nothing to act on.
+    if (area == Area::Schedule && m_core.selection().kind == SelectedKind::None)
+        return false;
+    return target->commandEnabled(id);
+}
+
+std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
+{
+    using namespace ViewCommand;
+    const bool schedule = m_core.area() == Area::Schedule;
+    switch (id) {
+    case Options:
+    case Exit: return true;
+    case ViewMenu: return m_core.initialised() && !m_core.viewMenu().entries.isEmpty();
+    case Month: return scheduleViewEnabled(SchedView::Month);
+    case Week: return scheduleViewEnabled(SchedView::Week);
+    case BarWeek: return scheduleViewEnabled(SchedView::BarWeek);
+    case Dates: return scheduleViewEnabled(SchedView::Dates);
+    case Day: return scheduleViewEnabled(SchedView::Day);
+    case Back:
+    case Forward:
+    case SelectMonth: return schedule;
+    case PreviousView: return schedule && m_core.previousScheduleView() != SchedView::None;
+    case ThisMonth: return schedule && m_core.navigation().isThisMonthEnabled();
+    case ShowTree:
+    case ShowList: return treeSwitchEnabled(id);
+    default: break;
+    }
     if (id >= SortFirst && id <= SortLast)
         return sortEntry(id).enabled;
-    return true;
+    return std::nullopt;
+}
+
+// A schedule view is offered once something paints it, and not while it is on show.
+bool CViewCommandRouter::scheduleViewEnabled(int view) const
+{
+    if (m_core.area() != Area::Schedule)
+        return false;
+    const int shown = m_core.scheduleView();
+    if (view == shown || (SchedView::isDay(view) && SchedView::isDay(shown)))
+        return false;
+    return m_core.scheduleViewPainter(view) != nullptr;
+}
+
+// Task Tree and Task List switch the tasks area to the one not on show; the contacts have
+// neither yet.
+bool CViewCommandRouter::treeSwitchEnabled(int id) const
+{
+    if (m_core.area() != Area::Tasks || !m_core.registeredArea(Area::Tasks))
+        return false;
+    return m_core.settings().taskTree != (id == ViewCommand::ShowTree);
+}
+
+void CViewCommandRouter::treeSwitch(int id)
+{
+    if (!treeSwitchEnabled(id))
+        return;
+    m_core.settings().taskTree = id == ViewCommand::ShowTree;
+    if (IAreaData *data = m_core.areaData())
+        data->treesRebuild();
+    m_core.host().viewMenuChanged();
+    m_core.refresh(RefreshScope::Tasks);
 }
 
 CViewCommandRouter::SortEntry CViewCommandRouter::sortEntry(int id) const

@@ -59,9 +59,14 @@ IViewArea *CViewCore::currentPainter() const
 {
     if (m_area != Area::Schedule)
         return registeredArea(m_area);
-    auto it = m_scheduleViews.find(m_scheduleView);
-    if (it == m_scheduleViews.end() && SchedView::isDay(m_scheduleView))
-        it = m_scheduleViews.find(m_scheduleView == SchedView::Day ? SchedView::DayFromOther : SchedView::Day);
+    return scheduleViewPainter(m_scheduleView);
+}
+
+IViewArea *CViewCore::scheduleViewPainter(int scheduleView) const
+{
+    auto it = m_scheduleViews.find(scheduleView);
+    if (it == m_scheduleViews.end() && SchedView::isDay(scheduleView))
+        it = m_scheduleViews.find(scheduleView == SchedView::Day ? SchedView::DayFromOther : SchedView::Day);
     return it == m_scheduleViews.end() ? nullptr : it->second;
 }
 
@@ -259,28 +264,30 @@ CViewCore::ViewMenuData CViewCore::viewMenu() const
 {
     ViewMenuData menu;
     const bool text = m_settings.viewMenuText;
-    auto add = [&](int id, const char *caption, int picture, bool enabled) {
-        menu.entries.append({id, text ? QString::fromLatin1(caption) : QString(), picture, enabled});
+    // An entry is grayed when its command would change nothing (the view on show, a view
+    // nothing paints yet).
+    auto add = [&](int id, const char *caption, int picture) {
+        menu.entries.append({id, text ? QString::fromLatin1(caption) : QString(), picture, isCommandEnabled(id)});
     };
     using namespace ViewCommand;
     switch (m_area) {
     case Area::Schedule:
-        add(Month, "Month", 2, m_scheduleView != SchedView::Month);
-        add(Week, "Week", m_horzWeek ? 8 : 7, m_scheduleView != SchedView::Week);
-        add(BarWeek, "Bar Week", m_horzBarWeek ? 10 : 9, m_scheduleView != SchedView::BarWeek);
-        add(Dates, "Dates", 6, m_scheduleView != SchedView::Dates);
-        add(Day, "Day", 3, !SchedView::isDay(m_scheduleView));
+        add(Month, "Month", 2);
+        add(Week, "Week", m_horzWeek ? 8 : 7);
+        add(BarWeek, "Bar Week", m_horzBarWeek ? 10 : 9);
+        add(Dates, "Dates", 6);
+        add(Day, "Day", 3);
         menu.entryWidth = text ? 70 : 12;
         menu.bottomOffset = 60;
         break;
     case Area::Tasks:
-        add(ShowTree, "Task Tree", 0, !m_settings.taskTree);
-        add(ShowList, "Task List", 1, m_settings.taskTree);
+        add(ShowTree, "Task Tree", 0);
+        add(ShowList, "Task List", 1);
         menu.entryWidth = text ? 73 : 12;
         break;
     case Area::Contacts:
-        add(ShowTree, "Contact Tree", 0, !m_settings.contactTree);
-        add(ShowList, "Contact List", 1, m_settings.contactTree);
+        add(ShowTree, "Contact Tree", 0);
+        add(ShowList, "Contact List", 1);
         menu.entryWidth = text ? 90 : 12;
         break;
     default:

@@ -70,6 +70,9 @@ public:
     void registerScheduleView(int scheduleView, IViewArea *painter);
     IViewArea *currentPainter() const;
     IViewArea *registeredArea(int area) const;
+    // The painter of a schedule view (a Day registration serves both Day views); null for
+    // the views nothing paints yet.
+    IViewArea *scheduleViewPainter(int scheduleView) const;
 
     // --- the parts ---
     CViewNavigation &navigation() { return m_navigation; }

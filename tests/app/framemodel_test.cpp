@@ -26,8 +26,7 @@ TEST(FrameModel, StartAreaAndViewType)
             store.writeInt(S, "VIEWTYPE", r.stored.toInt());
         store.clearLog();
         CFrameModel model(store);
-        model.create(r.startArea);
-        EXPECT_EQ(model.currentArea(), r.area);
+        EXPECT_EQ(model.create(r.startArea), r.area);
         EXPECT_EQ(store.value(S, "VIEWTYPE"), r.written) << r.startArea;
         EXPECT_EQ(store.writes().contains("VIEWTYPE"), r.written.isValid() && r.stored != r.written)
             << r.startArea;

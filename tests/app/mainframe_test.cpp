@@ -1,5 +1,6 @@
 // The main frame as built from the settings: tabs, bars, switching and the rendered menu.
 #include "app/ui/mainframe.h"
+#include "app/appcommands.h"
 #include "app/ui/edittoolbar.h"
 #include "app/ui/imagemenu.h"
 #include "app/ui/tabtoolbar.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -45,11 +47,33 @@ protected:
         frame->resize(240, 320);
         return *frame;
     }
+    // The frame's parts, found as a user's tools would find them: by object name.
+    template <class T> T *child(const QString &name) const
+    {
+        T *found = frame->findChild<T *>(name);
+        EXPECT_TRUE(found) << qPrintable(name);
+        return found;
+    }
+    CTabToolBar *tabBar() const { return child<CTabToolBar>(QStringLiteral("tabBar")); }
+    CKorvPIMView *view() const { return child<CKorvPIMView>(QStringLiteral("view")); }
+    QToolBar *commandBar() const { return child<QToolBar>(QString::number(AppControl::CommandBar)); }
+    QToolBar *quickTaskBar() const { return child<QToolBar>(QStringLiteral("quickTaskBar")); }
+    QToolBar *letterBar() const { return child<QToolBar>(QStringLiteral("letterBar")); }
+    QToolBar *typeSearchBar() const { return child<QToolBar>(QStringLiteral("typeSearchBar")); }
+    QToolBar *dayBar() const { return child<QToolBar>(QStringLiteral("dayBar")); }
+    CImageMenu *viewMenu() const { return child<CImageMenu>(QStringLiteral("viewMenu")); }
+    // Menu 128 as its button opens it (a rebuilt menu replaces the old one).
+    QMenu *menu() const
+    {
+        QToolBar *bar = commandBar();
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(bar->actions().value(0)));
+        return button ? button->menu() : nullptr;
+    }
     QStringList captions() const
     {
         QStringList out;
         for (int i = 0; i < 5; ++i)
-            out << frame->tabBar()->caption(i);
+            out << tabBar()->caption(i);
         return out;
     }
     int layoutIndex(QWidget *w) const { return frame->layout()->indexOf(w); }
@@ -57,7 +81,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (!frame->view()->waitForDataReady() && t.elapsed() < 10000)
+        while (!view()->waitForDataReady() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 };
@@ -78,12 +102,12 @@ TEST_F(MainFrameTest, TabsAtTheBottomHangDownAndMoveAtOnce)
 {
     set("BOTTOMTABS", 1);
     make();
-    EXPECT_GT(layoutIndex(frame->tabBar()), layoutIndex(frame->view()));
-    EXPECT_EQ(frame->tabBar()->tabs()->shape(), QTabBar::RoundedSouth);
+    EXPECT_GT(layoutIndex(tabBar()), layoutIndex(view()));
+    EXPECT_EQ(tabBar()->tabs()->shape(), QTabBar::RoundedSouth);
     frame->toggleTabPosition();
-    EXPECT_LT(layoutIndex(frame->tabBar()), layoutIndex(frame->view()));
-    EXPECT_EQ(layoutIndex(frame->tabBar()), 1); // right below the command bar
-    EXPECT_EQ(frame->tabBar()->tabs()->shape(), QTabBar::RoundedNorth);
+    EXPECT_LT(layoutIndex(tabBar()), layoutIndex(view()));
+    EXPECT_EQ(layoutIndex(tabBar()), 1); // right below the command bar
+    EXPECT_EQ(tabBar()->tabs()->shape(), QTabBar::RoundedNorth);
     EXPECT_EQ(captions(), (QStringList{"Schedule", "", "", "", ""}));
 }
 
@@ -91,9 +115,9 @@ TEST_F(MainFrameTest, HiddenTabsAndTheToggle)
 {
     set("HideTabs", 1);
     make();
-    EXPECT_FALSE(frame->tabBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(tabBar()->isVisibleTo(frame.get()));
     frame->toggleTabBar();
-    EXPECT_TRUE(frame->tabBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(tabBar()->isVisibleTo(frame.get()));
 }
 
 TEST_F(MainFrameTest, DayBarOnlyInTheScheduleDayView)
@@ -102,13 +126,13 @@ TEST_F(MainFrameTest, DayBarOnlyInTheScheduleDayView)
     set("DAYBAR", 1);
     make();
     EXPECT_EQ(frame->commandToolBar(), 166);
-    EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(dayBar()->isVisibleTo(frame.get()));
     frame->switchAreaByCommand(Area::Tasks);
-    EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(dayBar()->isVisibleTo(frame.get()));
     frame->switchAreaByCommand(Area::Schedule);
-    EXPECT_TRUE(frame->dayBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(dayBar()->isVisibleTo(frame.get()));
     frame->setDayBar(false, true);
-    EXPECT_FALSE(frame->dayBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(dayBar()->isVisibleTo(frame.get()));
     EXPECT_EQ(store.value(S, "DAYBAR"), 0);
 }
 
@@ -129,14 +153,14 @@ TEST_F(MainFrameTest, AreaBarsFollowTheArea)
     set("ABCBAR", 1);
     set("CTSTYPEBAR", 1);
     make(1);
-    EXPECT_TRUE(frame->quickTaskBar()->isVisibleTo(frame.get()));
-    EXPECT_FALSE(frame->letterBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(quickTaskBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(letterBar()->isVisibleTo(frame.get()));
     frame->switchAreaByCommand(Area::Contacts);
-    EXPECT_FALSE(frame->quickTaskBar()->isVisibleTo(frame.get()));
-    EXPECT_TRUE(frame->letterBar()->isVisibleTo(frame.get()));
-    EXPECT_TRUE(frame->typeSearchBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(quickTaskBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(letterBar()->isVisibleTo(frame.get()));
+    EXPECT_TRUE(typeSearchBar()->isVisibleTo(frame.get()));
     frame->enterSearchResults();
-    EXPECT_FALSE(frame->letterBar()->isVisibleTo(frame.get()));
+    EXPECT_FALSE(letterBar()->isVisibleTo(frame.get()));
     EXPECT_EQ(frame->commandToolBar(), 164);
     EXPECT_EQ(captions(), (QStringList{"", "", "", "", ""}));
 }
@@ -150,7 +174,7 @@ TEST_F(MainFrameTest, WakeUpSwitchesAndWritesViewType)
     EXPECT_FALSE(store.writes().contains("VIEWTYPE"));
     frame->switchAreaByCommand(Area::Contacts);
     EXPECT_EQ(frame->currentArea(), Area::Contacts);
-    EXPECT_EQ(frame->view()->currentArea(), Area::Contacts);
+    EXPECT_EQ(view()->currentArea(), Area::Contacts);
     EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Contacts);
     EXPECT_EQ(frame->commandToolBarButtons(), CToolBarTable::buttons(128));
     frame->switchAreaByCommand(9); // not an area: ignored
@@ -161,7 +185,7 @@ TEST_F(MainFrameTest, TabClickSwitchesOnceTheDataAreReady)
 {
     make();
     waitForData();
-    frame->tabBar()->tabs()->setCurrentIndex(Area::Tasks); // as a tap on the Tasks tab
+    tabBar()->tabs()->setCurrentIndex(Area::Tasks); // as a tap on the Tasks tab
     EXPECT_EQ(frame->currentArea(), Area::Tasks);
     EXPECT_EQ(store.value(S, "VIEWTYPE"), Area::Tasks);
     EXPECT_EQ(captions(), (QStringList{"", "Tasks", "", "", ""}));
@@ -171,7 +195,7 @@ TEST_F(MainFrameTest, TabClickSwitchesOnceTheDataAreReady)
 TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
 {
     make(1);
-    QMenu *menu = frame->menu();
+    QMenu *menu = this->menu();
     ASSERT_TRUE(menu);
     QStringList texts;
     QMenu *sortBy = nullptr;
@@ -186,7 +210,7 @@ TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
     EXPECT_TRUE(sortBy->isEnabled());
     EXPECT_EQ(sortBy->actions().size(), 6);
     frame->switchAreaByCommand(Area::Notes);
-    for (QAction *a : frame->menu()->actions())
+    for (QAction *a : this->menu()->actions())
         if (a->menu() && a->text() == "Sort By") {
             EXPECT_FALSE(a->isEnabled());
             EXPECT_TRUE(a->menu()->actions().isEmpty());
@@ -197,21 +221,31 @@ TEST_F(MainFrameTest, RenderedMenuFollowsTheArea)
 
 namespace {
 
-TEST_F(MainFrameTest, ViewMenuOfTheScheduleStaysInTheWindow)
+TEST_F(MainFrameTest, ViewMenuOpensUnderItsButtonAndFitsItsPictures)
 {
-    set("VIEWMENUTEXT", 1);
-    make(0);
-    frame->show();
-    frame->onCommand(ViewCommand::ViewMenu);
-    QCoreApplication::processEvents();
-    CImageMenu *menu = frame->viewMenu();
-    ASSERT_EQ(menu->entries().size(), 5);
-    EXPECT_EQ(menu->entries().at(0).caption, "Month");
-    EXPECT_FALSE(menu->entries().at(0).enabled); // the view on show
-    EXPECT_EQ(menu->entryWidth(), 70);
-    EXPECT_EQ(menu->position().x(), 76);
-    EXPECT_LE(menu->position().y() + 5 * 18, frame->height());
-    menu->close();
+    for (const int text : {1, 0}) {
+        set("VIEWMENUTEXT", text);
+        make(0);
+        frame->show();
+        frame->onCommand(ViewCommand::ViewMenu);
+        QCoreApplication::processEvents();
+        CImageMenu *menu = viewMenu();
+        ASSERT_EQ(menu->entries().size(), 5);
+        EXPECT_EQ(menu->entries().at(0).caption, text ? "Month" : "");
+        EXPECT_FALSE(menu->entries().at(0).enabled); // the view on show
+        // Pictures only: the picture and two pixels each side.
+        EXPECT_EQ(menu->measureEntry().width(), text ? 16 + 6 + 70 : 16 + 4);
+        QToolBar *bar = commandBar();
+        QWidget *button = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->data().toInt() == ViewCommand::ViewMenu)
+                button = bar->widgetForAction(a);
+        ASSERT_TRUE(button);
+        const QPoint under = button->mapTo(frame.get(), QPoint(0, button->height()));
+        EXPECT_EQ(menu->position(), under) << "right under its button";
+        EXPECT_LE(menu->position().y() + menu->menuSize().height(), frame->height());
+        menu->close();
+    }
 }
 
 } // namespace

@@ -61,20 +61,20 @@ struct Case
 TEST(TaskListBuilder, RowsForEveryGrouping)
 {
     const Case cases[] = {
-        {"name", 0, true, false, false, "1 2 3 4 5"},
-        {"due date flat", 6, true, false, true, "1 2 3 4"},
-        {"priority keeps empty groups", 1, true, false, false,
+        {"name: by subject", TaskSort::Name, true, false, false, "3 5 1 4 2"},
+        {"due date flat", TaskSort::DueDate, true, false, true, "1 2 3 4"},
+        {"priority keeps empty groups", TaskSort::Priority, true, false, false,
          "[High Priority] 1 _ [Normal Priority] 2 4 5 _ [Low Priority] 3"},
-        {"priority, low group emptied", 1, true, true, false,
+        {"priority, low group emptied", TaskSort::Priority, true, true, false,
          "[High Priority] 1 _ [Normal Priority] 2 4 5 _ [Low Priority]"},
-        {"category, task in two groups", 2, true, false, false,
+        {"category, task in two groups", TaskSort::Category, true, false, false,
          "[Work] 1 5 _ [Home] 1 _ [Errands] 2 _ [<No Category>] 3 4"},
-        {"category shows empty groups", 2, false, false, true,
+        {"category shows empty groups", TaskSort::Category, false, false, true,
          "[Work] 1 _ [Home] 1 _ [Errands] 2 _ [<No Category>] 3 4"},
-        {"sensitivity", 3, true, false, false, "[Normal] 1 2 4 5 _ [Private] 3"},
-        {"sensitivity hiding private", 3, true, true, false,
+        {"sensitivity", TaskSort::Sensitivity, true, false, false, "[Normal] 1 2 4 5 _ [Private] 3"},
+        {"sensitivity hiding private", TaskSort::Sensitivity, true, true, false,
          "[Normal] 1 2 4 5 _ [Private] private-hidden"},
-        {"completion", 4, true, false, false, "[Completed] 5 _ [Not Completed] 1 2 3 4"},
+        {"completion", TaskSort::Completion, true, false, false, "[Completed] 5 _ [Not Completed] 1 2 3 4"},
     };
     const CCategoryTable table = threeCategories();
     for (const Case &c : cases) {
@@ -85,6 +85,15 @@ TEST(TaskListBuilder, RowsForEveryGrouping)
         s.hideCompleted = c.hideCompleted;
         EXPECT_EQ(describe(CTaskListBuilder::build(fixture(), s, table)), QString(c.rows)) << c.name;
     }
+}
+
+TEST(TaskListBuilder, NameOrderIgnoresCaseAndKeepsEqualSubjectsInStoreOrder)
+{
+    const QList<CTaskItem> tasks = {makeTask(1, "beta"), makeTask(2, "Alpha"), makeTask(3, "alpha"),
+                                    makeTask(4, "Beta"), makeTask(5, "ALPHA")};
+    CTaskViewSettings s;
+    s.taskSort = TaskSort::Name;
+    EXPECT_EQ(describe(CTaskListBuilder::build(tasks, s, threeCategories())), "2 3 5 1 4");
 }
 
 TEST(TaskListBuilder, CategoryGroupsWithoutHideEmpty)
@@ -110,17 +119,17 @@ TEST(TaskListBuilder, EmptyArrayAndColumnWidth)
 TEST(TaskTreeBuilder, NodesForEveryGrouping)
 {
     const Case cases[] = {
-        {"name", 0, true, false, false, "Tasks:4+(Plan:0#1 Shop:0#2 Call:0#3 Read:0#4 Done:1#5)"},
-        {"priority", 1, true, false, true,
+        {"name", TaskSort::Name, true, false, false, "Tasks:4+(Call:0#3 Done:1#5 Plan:0#1 Read:0#4 Shop:0#2)"},
+        {"priority", TaskSort::Priority, true, false, true,
          "Tasks:4+(High Priority:5+(Plan:0#1) Normal Priority:7+(Shop:0#2 Read:0#4) Low Priority:6+(Call:0#3))"},
-        {"category", 2, true, false, false,
+        {"category", TaskSort::Category, true, false, false,
          "Tasks:4+(Work:8+(Plan:0#1 Done:1#5) Home:8+(Plan:0#1) Errands:8+(Shop:0#2) "
          "<No Category>:8+(Call:0#3 Read:0#4))"},
-        {"category, all groups", 2, false, false, true,
+        {"category, all groups", TaskSort::Category, false, false, true,
          "Tasks:4+(Work:8+(Plan:0#1) Home:8+(Plan:0#1) Errands:8+(Shop:0#2) <No Category>:8+(Call:0#3 Read:0#4))"},
-        {"sensitivity hiding private", 3, true, true, false,
+        {"sensitivity hiding private", TaskSort::Sensitivity, true, true, false,
          "Tasks:4+(Normal:8+(Plan:0#1 Shop:0#2 Read:0#4 Done:1#5) Private:8+(Private Items Hidden...:12))"},
-        {"completion", 4, true, false, false,
+        {"completion", TaskSort::Completion, true, false, false,
          "Tasks:4+(Completed:8+(Done:1#5) Not Completed:8+(Plan:0#1 Shop:0#2 Call:0#3 Read:0#4))"},
     };
     for (const Case &c : cases) {

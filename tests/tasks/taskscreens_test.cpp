@@ -18,6 +18,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,12 +159,34 @@ TEST(TaskScreens, QuickEntryBarCreatesAndClears)
     const int before = demo.store.tasks.size();
     bar.addTask();
     EXPECT_EQ(demo.store.tasks.size(), before) << "empty edit";
+    EXPECT_FALSE(bar.addAction()->isEnabled()) << "grayed while there is nothing to add";
     bar.edit()->setText("Quick one");
+    EXPECT_TRUE(bar.addAction()->isEnabled());
     bar.priorityList()->setCurrentIndex(0);
     bar.addTask();
     EXPECT_EQ(demo.store.tasks.size(), before + 1);
     EXPECT_EQ(demo.store.tasks.last().priority, 3) << "Low";
     EXPECT_TRUE(bar.edit()->text().isEmpty());
+    EXPECT_FALSE(bar.addAction()->isEnabled());
+}
+
+TEST(TaskScreens, QuickEntryBarShowsWholePriorityNamesAndItsSeparator)
+{
+    CTaskEditToolBar bar;
+    bar.show();
+    QComboBox *list = bar.priorityList();
+    for (int i = 0; i < list->count(); ++i) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, list);
+        EXPECT_GE(text.width(), list->fontMetrics().horizontalAdvance(list->itemText(i)))
+            << qPrintable(list->itemText(i));
+    }
+    const QList<QAction *> actions = bar.actions();
+    const int add = int(actions.indexOf(bar.addAction()));
+    ASSERT_GT(add, 0);
+    EXPECT_TRUE(actions.at(add - 1)->isSeparator());
 }
 
 TEST(TaskScreens, TreeCheckBoxTapTogglesCompletion)
@@ -176,13 +202,15 @@ TEST(TaskScreens, TreeCheckBoxTapTogglesCompletion)
     CTaskTreeCtrl *tree = views.tree();
     QTreeWidgetItem *first = tree->topLevelItem(0)->child(0);
     const ObjectId id = first->data(0, CTaskTreeCtrl::kDataRole).toInt();
+    const bool wasDone = demo.store.tasks[id].complete != 0;
     const QRect cell = tree->visualItemRect(first);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.left() + 4, cell.center().y()),
                       tree->viewport()->mapToGlobal(QPointF(cell.left() + 4, cell.center().y())),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tree->viewport(), &press);
-    EXPECT_EQ(demo.store.tasks[id].complete, 1);
-    EXPECT_EQ(first->data(0, CTaskTreeCtrl::kImageRole).toInt(), TaskTreeImage::CheckChecked);
+    EXPECT_EQ(demo.store.tasks[id].complete != 0, !wasDone);
+    EXPECT_EQ(first->data(0, CTaskTreeCtrl::kImageRole).toInt(),
+              wasDone ? TaskTreeImage::CheckEmpty : TaskTreeImage::CheckChecked);
 }
 
 TEST(TaskScreens, ListTapsAndKeys)

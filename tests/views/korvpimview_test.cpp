@@ -77,6 +77,24 @@ TEST(KorvPIMView, FrameCallsReachTheCore)
     EXPECT_FALSE(w.view.isCommandEnabled(ViewCommand::ThisMonth));
 }
 
+TEST(KorvPIMView, ScrollBarsOnlyOverAPaintedPicture)
+{
+    ViewWidget w;
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
+    w.view.show();
+    ASSERT_TRUE(w.view.waitForDataReady());
+    const struct { int area; bool bars; } cases[] = {
+        {Area::Notes, false}, {Area::Schedule, true}, {Area::Journal, false}, {Area::Tasks, false},
+        {Area::Schedule, true},
+    };
+    for (const auto &c : cases) {
+        w.view.switchArea(c.area);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.view.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, c.bars) << c.area;
+        EXPECT_EQ(w.view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff, c.bars) << c.area;
+    }
+}
+
 TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
 {
     ViewWidget w;

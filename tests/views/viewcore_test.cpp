@@ -5,6 +5,7 @@
 #include "views/loadingscreen.h"
 #include "settings/sortorder.h"
 #include "settings/viewcommands.h"
+#include "views/dates/daybar.h"
 #include "views/viewpictures.h"
 #include "viewfixture.h"
 
@@ -371,6 +372,75 @@ TEST(ViewCommands, SwitchAreaAndViewMenu)
     EXPECT_EQ(menu.entryWidth, 70);
     EXPECT_EQ(menu.bottomOffset, 60);
     EXPECT_FALSE(menu.entries[0].enabled); // Month on show
+}
+
+TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
+{
+    using namespace ViewCommand;
+    ViewFixture f;
+    CTestArea dates, day, tasks;
+    dates.offered = {View, Edit, Remove, Add};
+    tasks.offered = {Add};
+    f.core.registerScheduleView(SchedView::Dates, &dates);
+    f.core.registerScheduleView(SchedView::Day, &day);
+    f.core.registerArea(Area::Tasks, &tasks);
+    f.start(); // the Month view on show, nothing selected
+
+    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions, InfraredIn,
+                              LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
+    struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
+        {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},
+        {"a view nothing paints", Area::Schedule, SchedView::Dates, SelectedKind::None, Week, false},
+        {"a painted view", Area::Schedule, SchedView::Dates, SelectedKind::None, Day, true},
+        {"either Day on show", Area::Schedule, SchedView::DayFromOther, SelectedKind::None, Day, false},
+        {"nothing selected", Area::Schedule, SchedView::Dates, SelectedKind::None, Edit, false},
+        {"an appointment selected", Area::Schedule, SchedView::Dates, SelectedKind::Appointment, Edit, true},
+        {"a command the area lacks", Area::Schedule, SchedView::Dates, SelectedKind::Appointment, Beam, false},
+        {"a task selected, its area lacks it", Area::Schedule, SchedView::Dates, SelectedKind::Task, Edit, false},
+        {"no previous view", Area::Schedule, SchedView::Dates, SelectedKind::None, PreviousView, false},
+        {"add in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, Add, true},
+        {"the day bar's day on show", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarWednesday, false},
+        {"Today on today", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarToday, false},
+        {"another day", Area::Schedule, SchedView::Day, SelectedKind::None, DayBarMonday, true},
+        {"the day bar outside a Day view", Area::Schedule, SchedView::Dates, SelectedKind::None, DayBarMonday, false},
+        {"the list on show", Area::Tasks, SchedView::Dates, SelectedKind::None, ShowList, false},
+        {"the tree offered", Area::Tasks, SchedView::Dates, SelectedKind::None, ShowTree, true},
+        {"schedule views outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, Day, false},
+        {"no contact tree yet", Area::Contacts, SchedView::Dates, SelectedKind::None, ShowTree, false},
+        {"a view menu with entries", Area::Tasks, SchedView::Dates, SelectedKind::None, ViewMenu, true},
+        {"a view menu without entries", Area::Notes, SchedView::Dates, SelectedKind::None, ViewMenu, false},
+    };
+    for (const Row &r : rows) {
+        f.core.switchArea(r.area);
+        f.core.setScheduleView(r.schedView);
+        f.core.setSelection({10, 1, -1, r.selected});
+        EXPECT_EQ(f.core.isCommandEnabled(r.id), r.enabled) << r.state;
+        for (int id : neverBuilt)
+            EXPECT_FALSE(f.core.isCommandEnabled(id)) << r.state << " " << id;
+    }
+}
+
+TEST(ViewCommands, TaskTreeAndTaskListSwitchTheTasksView)
+{
+    using namespace ViewCommand;
+    ViewFixture f;
+    CTestArea tasks;
+    tasks.handles = false; // the tasks area leaves the view's own commands to the view
+    f.core.registerArea(Area::Tasks, &tasks);
+    f.start();
+    f.core.switchArea(Area::Tasks);
+    const int menus = f.host.viewMenuRebuilds;
+    f.core.onCommand(ShowTree);
+    EXPECT_TRUE(f.core.settings().taskTree);
+    EXPECT_EQ(f.data.calls, QStringList{"trees"});
+    EXPECT_EQ(f.host.viewMenuRebuilds, menus + 1);
+    EXPECT_FALSE(f.core.viewMenu().entries[0].enabled) << "the tree is on show";
+    EXPECT_TRUE(f.core.viewMenu().entries[1].enabled);
+    f.core.onCommand(ShowTree); // already on show: nothing
+    EXPECT_EQ(f.data.calls.size(), 1);
+    f.core.onCommand(ShowList);
+    EXPECT_FALSE(f.core.settings().taskTree);
+    EXPECT_EQ(f.data.calls.size(), 2);
 }
 
 TEST(ViewInput, TapAndHoldRoutesByAreaAndView)

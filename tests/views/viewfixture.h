@@ -65,8 +65,10 @@ public:
         return handles;
     }
     void pictureDropped(int scope) override { dropped.append(scope); }
+    bool commandEnabled(int id) const override { return offered.contains(id); }
 
     int height;
+    QList<int> offered; // the commands it reports as enabled
     bool handles = true;
     int paints = 0;
     QList<QPoint> taps, holds, doubleTaps;

@@ -1,6 +1,8 @@
 // CImageMenu: drawing, measuring and choosing of the picture menu.
 #include "app/ui/imagemenu.h"
 
+#include <algorithm>
+
 #include "app/artwork.h"
 
 #include <QKeyEvent>
@@ -53,13 +55,22 @@ void CImageMenu::setPictures(const QList<QImage> &normal, const QList<QImage> &d
 
 QSize CImageMenu::measureEntry() const
 {
+    const bool captions = std::any_of(m_entries.begin(), m_entries.end(),
+                                      [](const Entry &e) { return !e.caption.isEmpty(); });
+    if (!captions)
+        return QSize(m_pictureWidth + 4, m_entryHeight);
     return QSize(m_pictureWidth + 6 + m_entryWidth, m_entryHeight);
+}
+
+QSize CImageMenu::menuSize() const
+{
+    const QSize entry = measureEntry();
+    return QSize(entry.width() + 2, entry.height() * int(m_entries.size()) + 2);
 }
 
 void CImageMenu::open(QWidget *owner)
 {
-    const QSize entry = measureEntry();
-    resize(entry.width() + 2, entry.height() * int(m_entries.size()) + 2);
+    resize(menuSize());
     move(owner ? owner->mapToGlobal(m_position) : m_position);
     m_hover = -1;
     show();

@@ -41,8 +41,11 @@ public:
     int entryWidth() const { return m_entryWidth; }
     int entryHeight() const { return m_entryHeight; }
 
-    // Size of one entry as drawn: the picture column (picture width + 6) and the entry width.
+    // Size of one entry as drawn: with captions the picture column (picture width + 6) and the
+    // entry width; pictures only, the picture width + 4.
     QSize measureEntry() const;
+    // The whole menu: its entries and a one-pixel frame.
+    QSize menuSize() const;
     // Shows the menu at its position mapped from owner; the chosen id is sent with chosen().
     void open(QWidget *owner);
     int hoveredEntry() const { return m_hover; }

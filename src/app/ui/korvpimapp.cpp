@@ -7,6 +7,7 @@
 #include "app/pimstorefile.h"
 #include "app/singleinstance.h"
 #include "app/terminationwatcher.h"
+#include "app/unattendedui.h"
 #include "app/ui/aboutbox.h"
 #include "app/ui/mainframe.h"
 #include "platform/clock.h"
@@ -17,11 +18,10 @@
 #include "platform/store/storepaths.h"
 #include "platform/ui/itemdialogs.h"
 #include "platform/ui/qtui.h"
-#include "views/ui/korvpimview.h"
-#include "views/viewcore.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
@@ -56,6 +56,13 @@ QString CKorvPIMApp::storePath() const
                                                   : m_commandLine.databasePath();
 }
 
+IUi &CKorvPIMApp::ui()
+{
+    if (m_unattendedUi)
+        return *m_unattendedUi;
+    return *m_ui;
+}
+
 QSize CKorvPIMApp::screenSize() const
 {
     return m_commandLine.landscape() ? QSize(320, 240) : QSize(240, 320);
@@ -79,6 +86,14 @@ int CKorvPIMApp::run()
     for (const QString &ignored : m_commandLine.ignoredSwitches())
         std::fprintf(stderr, "KorvPIM: ignoring unknown switch %s\n", qPrintable(ignored));
 
+    // --db names a store file; only the default store's folder is made when missing.
+    const QString databasePath = m_commandLine.databasePath();
+    if (!databasePath.isEmpty() && !QFileInfo(QFileInfo(databasePath).absolutePath()).isDir()) {
+        std::fprintf(stderr, "KorvPIM: the folder %s does not exist\n",
+                     qPrintable(QFileInfo(databasePath).absolutePath()));
+        return 2;
+    }
+
     const bool screenshot = !m_commandLine.screenshotPath().isEmpty();
     if (!screenshot && !becomeSingleInstance())
         return 0;
@@ -86,25 +101,35 @@ int CKorvPIMApp::run()
     // The settings store under "Halvorix", the adapters and the store file.
     m_store = std::make_unique<CSettingsProfileStore>();
     m_ui = std::make_unique<CQtUi>();
+    if (screenshot)
+        m_unattendedUi = std::make_unique<CUnattendedUi>(*m_ui);
     m_clock = std::make_unique<CSystemClock>();
     m_registry = std::make_unique<CIniRegistry>();
     m_pimStore = std::make_unique<CPimStoreFile>(storePath(), *m_clock);
+    if (const QString problem = m_pimStore->problem(); !problem.isEmpty()) {
+        // Said once, before each reader's own "Unable To open" message; a picture of an
+        // empty organizer would hide the fault, so a screenshot run ends here.
+        if (screenshot) {
+            std::fprintf(stderr, "KorvPIM: %s\n", qPrintable(problem));
+            return 1;
+        }
+        m_ui->message(problem, kProgramTitle);
+    }
     // Document, frame and view.
     m_doc = std::make_unique<CKorvPIMDoc>();
     if (!m_doc->onNewDocument())
         return 1;
-    m_frame = std::make_unique<CMainFrame>(*m_store, *m_ui, *m_clock, m_pimStore->stores());
+    m_frame = std::make_unique<CMainFrame>(*m_store, ui(), *m_clock, m_pimStore->stores());
     m_frame->setRegistry(m_registry.get());
     if (!m_frame->create(m_startArea))
         return 1;
     m_ui->setParentWidget(m_frame.get());
-    // The store's own item dialogs open over the view.
+    // The store's own item dialogs open over the window.
     if (CSqliteStore *sqlite = m_pimStore->sqlite()) {
-        m_itemDialogs = std::make_unique<CItemDialogs>(m_frame->view());
+        m_itemDialogs = std::make_unique<CItemDialogs>(m_frame.get());
         sqlite->setItemDialogs(m_itemDialogs.get());
     }
     m_frame->resize(screenSize());
-    m_frame->setMaximumSize(640, 480);
 
     connect(m_frame.get(), &CMainFrame::helpRequested, this, &CKorvPIMApp::showHelp);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CKorvPIMApp::showAbout);
@@ -138,7 +163,7 @@ void CKorvPIMApp::registerFileTypes()
     const QString program = applicationFilePath();
     CFileTypeRegistration registration(CPaths::genericDataFolder().chopped(1), program,
                                        {CArtwork::dataFileIcon(32), CArtwork::themeFileIcon(32)});
-    if (!registration.registerTypes(*m_ui))
+    if (!registration.registerTypes(ui()))
         return;
     // Let the desktop pick the new types up when its tools are there; failures are harmless.
     const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
@@ -159,12 +184,12 @@ bool CKorvPIMApp::shutDown()
 
 bool CKorvPIMApp::waitForDataReady()
 {
-    return m_frame->view()->waitForDataReady();
+    return m_frame->waitForDataReady();
 }
 
 void CKorvPIMApp::writeExitSettings()
 {
-    m_frame->view()->core().writeExitSettings();
+    m_frame->writeExitSettings();
 }
 
 void CKorvPIMApp::showHelp()
@@ -189,12 +214,12 @@ void CKorvPIMApp::showAbout()
 
 void CKorvPIMApp::startScreenshot()
 {
-    connect(m_frame->view(), &CKorvPIMView::allDataLoaded, this,
+    connect(m_frame.get(), &CMainFrame::allDataLoaded, this,
             [this] { QTimer::singleShot(100, this, &CKorvPIMApp::takeScreenshot); });
     // A view that reports nothing is asked once its first second has passed, and the picture
     // is taken after a minute in any case.
     QTimer::singleShot(1500, this, [this] {
-        if (!m_screenshotTaken && m_frame->view()->waitForDataReady())
+        if (!m_screenshotTaken && m_frame->waitForDataReady())
             takeScreenshot();
     });
     QTimer::singleShot(60000, this, &CKorvPIMApp::takeScreenshot);

@@ -22,6 +22,8 @@ class CQtUi;
 class CSettingsProfileStore;
 class CSingleInstance;
 class CTerminationWatcher;
+class CUnattendedUi;
+class IUi;
 
 class CKorvPIMApp : public QApplication, private IShutdownParts
 {
@@ -55,6 +57,8 @@ private:
     void writeExitSettings() override;
     void releaseResources() override {}
 
+    // The boxes' interface: on standard error in a screenshot run, which nobody watches.
+    IUi &ui();
     bool becomeSingleInstance();
     void registerFileTypes();
     void startScreenshot();
@@ -64,6 +68,7 @@ private:
     int m_startArea = -1;
     std::unique_ptr<CSettingsProfileStore> m_store;
     std::unique_ptr<CQtUi> m_ui;
+    std::unique_ptr<CUnattendedUi> m_unattendedUi;
     std::unique_ptr<CSystemClock> m_clock;
     std::unique_ptr<CIniRegistry> m_registry;
     std::unique_ptr<CKorvPIMDoc> m_doc;

@@ -28,6 +28,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The enabled state the menu model gave an entry, kept on its action.
+constexpr const char *kBuiltEnabled = "builtEnabled";
+} // namespace
+
 CMainFrame::CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, CPimStores pimStores, QWidget *parent)
     : QWidget(parent), m_store(store), m_ui(ui), m_model(store), m_clock(clock), m_pimStores(pimStores)
 {
@@ -62,13 +67,11 @@ static QToolBar *newBar(QWidget *parent, const QString &name)
 
 bool CMainFrame::create(int startArea)
 {
-    // The area: the start area, else VIEWTYPE.
-    m_model.create(startArea);
+    // The start area (else VIEWTYPE) and the bar settings.
+    const int area = m_model.create(startArea);
     // Command bar with menu 128 and the area's tool bar.
     createCommandBar();
-    // Tab bar by BOTTOMTABS.
-    createTabBar();
-    // The area bars, each shown only in its area.
+    // The area bars, each shown only in its area; the view finds the quick task bar.
     createAreaBars();
     // The view fills the frame between the bars; its first update reads the settings that
     // the tool bar depends on (SCHEDVIEW), so it runs before the first menu build.
@@ -77,8 +80,10 @@ bool CMainFrame::create(int startArea)
     m_state = std::make_unique<CViewCoreState>(m_view->core());
     connect(m_view, &CKorvPIMView::areaMenusChanged, this, &CMainFrame::rebuildMenus);
     connect(m_view, &CKorvPIMView::allDataLoaded, this, &CMainFrame::rebuildMenus);
+    connect(m_view, &CKorvPIMView::allDataLoaded, this, &CMainFrame::allDataLoaded);
     connect(m_view, &CKorvPIMView::viewMenuChanged, this, &CMainFrame::rebuildViewMenu);
     connect(m_view, &CKorvPIMView::viewMenuRequested, this, &CMainFrame::openViewMenu);
+    connect(m_view, &CKorvPIMView::commandStatesChanged, this, &CMainFrame::updateCommandStates);
     connect(m_view, &CKorvPIMView::exitRequested, this, &CMainFrame::exitRequested);
     connect(m_view, &CKorvPIMView::tabBarPlacementChanged, this, [this](bool bottom) {
         if (bottom != m_model.bottomTabs())
@@ -89,15 +94,33 @@ bool CMainFrame::create(int startArea)
             toggleTabBar();
     });
     m_viewMenu = new CImageMenu(this);
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
     m_viewMenu->loadPictures(CImageMenu::kViewMenuStrip, CImageMenu::kViewMenuDisabledStrip);
     connect(m_viewMenu, &CImageMenu::chosen, this, &CMainFrame::onCommand);
-    m_view->switchArea(m_model.currentArea());
+    m_view->switchArea(area);
+    // Tab bar by BOTTOMTABS, on the view's area.
+    createTabBar();
     // The filter menu goes with the menu rebuild.
     rebuildMenus();
     rebuildViewMenu();
     layoutFrame();
     return m_commandBar && m_tabBar && m_tabBar->tabs() && m_quickTaskBar && m_letterBar
         && m_typeSearchBar && m_dayBar;
+}
+
+int CMainFrame::currentArea() const
+{
+    return m_view ? m_view->currentArea() : Area::Schedule;
+}
+
+bool CMainFrame::waitForDataReady()
+{
+    return m_view->waitForDataReady();
+}
+
+void CMainFrame::writeExitSettings()
+{
+    m_view->core().writeExitSettings();
 }
 
 void CMainFrame::createCommandBar()
@@ -119,6 +142,7 @@ void CMainFrame::createAreaBars()
 {
     auto forward = [this](int id) { onCommand(id); };
     m_quickTaskBar = new CTaskEditToolBar(this);
+    m_quickTaskBar->setObjectName(QStringLiteral("quickTaskBar"));
     m_quickTaskBar->setIconSize(QSize(16, 16));
     m_quickTaskBar->addAction()->setIcon(
         QIcon(QPixmap::fromImage(CArtwork::commandPicture(ViewCommand::QuickTaskAdd))));
@@ -178,7 +202,8 @@ QList<int> CMainFrame::commandToolBarButtons() const
 
 void CMainFrame::selectCurrentTab()
 {
-    m_tabBar->selectTab(m_model.currentArea() == Area::SearchResults ? -1 : m_model.currentArea());
+    const int area = currentArea();
+    m_tabBar->selectTab(area == Area::SearchResults ? -1 : area);
 }
 
 // ---- switching ---------------------------------------------------------------------------
@@ -194,7 +219,7 @@ void CMainFrame::switchAreaFromTab(int area)
 
 void CMainFrame::switchAreaByCommand(int area)
 {
-    if (area >= 0 && area < Area::TabCount && area != m_model.currentArea())
+    if (area >= 0 && area < Area::TabCount && area != currentArea())
         switchTo(area);
     if (isVisible()) {
         raise();
@@ -204,17 +229,18 @@ void CMainFrame::switchAreaByCommand(int area)
 
 void CMainFrame::switchTo(int area)
 {
-    m_model.setArea(area);
+    m_model.areaChosen(area);
     m_sortMark = 0;
+    m_view->switchArea(area);
     rebuildMenus();
     m_tabBar->selectTab(area);
-    m_view->switchArea(area);
     rebuildViewMenu();
 }
 
+// The search results have no tab and are not remembered in VIEWTYPE.
 void CMainFrame::enterSearchResults()
 {
-    m_model.enterSearchResults();
+    m_view->switchArea(Area::SearchResults);
     m_tabBar->selectTab(-1);
     rebuildMenus();
 }
@@ -225,7 +251,7 @@ void CMainFrame::rebuildMenus()
 {
     if (!m_view || !m_state)
         return; // still being created
-    const int area = m_model.currentArea();
+    const int area = currentArea();
     const int schedView = m_state->scheduleView();
 
     CFrameMenuBuilder::Input in;
@@ -241,6 +267,7 @@ void CMainFrame::rebuildMenus()
     loadToolBar(CToolBarTable::commandBarFor(area, schedView));
     applyBars(m_model.barsFor(area, schedView));
     layoutFrame();
+    updateCommandStates();
 }
 
 void CMainFrame::loadToolBar(int toolBarId)
@@ -274,12 +301,14 @@ void CMainFrame::fillMenu(QMenu *menu, const CMenuEntry &entry)
         if (child.isPopup()) {
             QMenu *sub = menu->addMenu(child.text);
             sub->setEnabled(child.enabled);
+            sub->menuAction()->setProperty(kBuiltEnabled, child.enabled);
             sub->menuAction()->setEnabled(child.enabled);
             fillMenu(sub, child);
             continue;
         }
         QAction *action = menu->addAction(child.text);
         action->setData(child.id);
+        action->setProperty(kBuiltEnabled, child.enabled);
         action->setEnabled(child.enabled);
         if (child.radio) {
             if (!group) {
@@ -306,7 +335,7 @@ void CMainFrame::applyBars(const CFrameModel::Bars &bars)
 
 void CMainFrame::layoutFrame()
 {
-    if (!m_view)
+    if (!m_view || !m_tabBar)
         return;
     // The layout owns its items (not the widgets): each one taken out is deleted.
     while (QLayoutItem *item = m_layout->takeAt(0))
@@ -337,7 +366,7 @@ void CMainFrame::onCommand(int id)
         m_sortMark = 0; // the view's order in force decides the mark from now on
     m_view->onCommand(id);
     // A schedule view may have changed: the tool bar and day bar follow.
-    if (m_model.currentArea() == Area::Schedule)
+    if (currentArea() == Area::Schedule)
         QTimer::singleShot(0, this, [this] {
             const int schedView = m_state->scheduleView();
             if (CToolBarTable::commandBarFor(Area::Schedule, schedView) != m_toolBarId) {
@@ -353,13 +382,21 @@ void CMainFrame::rebuildViewMenu()
         return;
     const CViewCore::ViewMenuData data = m_view->core().viewMenu();
     m_viewMenu->clear();
+    // The view core grays the entries that would change nothing.
     for (const CViewCore::ViewMenuEntry &e : data.entries)
         m_viewMenu->addEntry(e.id, e.caption, e.picture, e.enabled);
     m_viewMenu->setEntryWidth(data.entryWidth);
     m_viewMenu->setEntryHeight(data.entryHeight);
     m_viewMenu->setPictureWidth(16);
-    m_viewMenu->setPosition(CViewMenuPlacement::topLeft(
-        rect(), data.bottomOffset, data.entryHeight * int(data.entries.size()) + 2));
+    const int height = data.entryHeight * int(data.entries.size()) + 2;
+    m_viewMenu->setPosition(CViewMenuPlacement::topLeft(rect(), data.bottomOffset, height));
+    for (QAction *action : m_commandBar->actions()) {
+        QWidget *button = m_commandBar->widgetForAction(action);
+        if (action->data().toInt() != ViewCommand::ViewMenu || !button || !button->isVisible())
+            continue;
+        const QRect at(button->mapTo(this, QPoint(0, 0)), button->size());
+        m_viewMenu->setPosition(CViewMenuPlacement::belowButton(at, rect(), m_viewMenu->menuSize()));
+    }
 }
 
 void CMainFrame::openViewMenu()
@@ -367,6 +404,54 @@ void CMainFrame::openViewMenu()
     rebuildViewMenu();
     if (!m_viewMenu->entries().isEmpty())
         m_viewMenu->open(this);
+}
+
+// ---- enabled states ----------------------------------------------------------------------
+
+bool CMainFrame::commandEnabled(int id) const
+{
+    if (id == AppCommand::Help || id == AppCommand::About)
+        return true;
+    return m_view->isCommandEnabled(id);
+}
+
+void CMainFrame::updateCommandStates()
+{
+    if (!m_view || !m_menu)
+        return; // still being created
+    updateMenuStates(m_menu);
+    for (QToolBar *bar : {m_commandBar, m_letterBar, static_cast<QToolBar *>(m_typeSearchBar), m_dayBar})
+        updateBarStates(bar);
+}
+
+// An entry the menu model grays stays grayed; a pop-up whose entries are all grayed is too.
+void CMainFrame::updateMenuStates(QMenu *menu)
+{
+    bool any = false;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        if (QMenu *sub = action->menu()) {
+            updateMenuStates(sub);
+            const bool subEnabled = action->property(kBuiltEnabled).toBool() && sub->isEnabled();
+            action->setEnabled(subEnabled);
+            any = any || subEnabled;
+            continue;
+        }
+        const bool on = action->property(kBuiltEnabled).toBool() && commandEnabled(action->data().toInt());
+        action->setEnabled(on);
+        any = any || on;
+    }
+    menu->setEnabled(any);
+}
+
+void CMainFrame::updateBarStates(QToolBar *bar)
+{
+    for (QAction *action : bar->actions()) {
+        const int id = action->data().toInt();
+        if (!action->isSeparator() && id != 0)
+            action->setEnabled(commandEnabled(id));
+    }
 }
 
 // ---- bar operations ----------------------------------------------------------------------

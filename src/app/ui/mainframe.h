@@ -1,8 +1,10 @@
 // CMainFrame: the main window "Korv-Planner". Top to bottom: the command bar (menu 128 and
 // the area's tool bar), the tab bar when it sits at the top, the four area bars (quick task,
-// letter, type-search, day), the view, and the tab bar when it sits at the bottom. It owns the
-// area on show and rebuilds the menu and tool bar on every area switch; the view gets every
-// command the frame does not handle itself.
+// letter, type-search, day), the view, and the tab bar when it sits at the bottom. It switches
+// the view's area (the view core holds it) and rebuilds the menu and tool bar on every area
+// switch; the view gets every command the frame does not handle itself, and every command
+// the view would not act on is shown grayed. Its child widgets are its own: tests find them
+// by object name.
 #pragma once
 
 #include "app/framemodel.h"
@@ -42,12 +44,14 @@ public:
     // filter menu. false when a part could not be made (the program does not start).
     bool create(int startArea);
 
-    CKorvPIMView *view() const { return m_view; }
     // The registry that holds the hardware button keys; without one they count as missing.
     void setRegistry(IRegistry *registry) { m_registry = registry; }
 
-    int currentArea() const { return m_model.currentArea(); }
-    const CFrameModel &model() const { return m_model; }
+    // The area on show (the view's).
+    int currentArea() const;
+    // The view's data-ready wait and the settings it writes at exit.
+    bool waitForDataReady();
+    void writeExitSettings();
 
     // A tab was chosen: waits for the data (undoing the tab while they load), then switches.
     void switchAreaFromTab(int area);
@@ -83,24 +87,21 @@ public:
     // Lets a close request through (after the shut-down has run).
     void allowClose() { m_closeAllowed = true; }
 
-    // The bars (the tasks area gives the quick task bar its task creation).
+    // What the bars hold: the menu as data, the area's tool bar and its buttons (0 for a
+    // separator), the day bar's buttons.
     const CMenuEntry &menuModel() const { return m_menuModel; }
     int commandToolBar() const { return m_toolBarId; }
     QList<int> commandToolBarButtons() const;
-    QMenu *menu() const { return m_menu; }
-    QToolBar *commandBar() const { return m_commandBar; }
-    CTabToolBar *tabBar() const { return m_tabBar; }
-    CTaskEditToolBar *quickTaskBar() const { return m_quickTaskBar; }
-    QToolBar *letterBar() const { return m_letterBar; }
-    CEditToolBar *typeSearchBar() const { return m_typeSearchBar; }
-    QToolBar *dayBar() const { return m_dayBar; }
     QList<int> dayBarButtons() const;
-    CImageMenu *viewMenu() const { return m_viewMenu; }
+    // Menus, bars and the view menu follow the view's enabled states (on every state change
+    // the view signals).
+    void updateCommandStates();
 
 signals:
     void helpRequested();
     void aboutRequested();
     void exitRequested();                                   // Exit and close requests
+    void allDataLoaded();                                   // the view's loader finished
     void typeSearchRequested(const QString &text);          // to the contacts' type search
 
 protected:
@@ -119,6 +120,9 @@ private:
     void layoutFrame();
     void selectCurrentTab();
     void switchTo(int area);
+    bool commandEnabled(int id) const;
+    void updateMenuStates(QMenu *menu);
+    void updateBarStates(QToolBar *bar);
 
     IProfileStore &m_store;
     IUi &m_ui;

@@ -23,6 +23,7 @@ public:
     void doubleTap(QPoint point) override;
     void tapAndHold(QPoint point) override;
     bool command(int id) override;
+    bool commandEnabled(int id) const override { return CDatesCommands::handles(id); }
 
     // The line under a point, by the layout of the last client width.
     std::optional<CDayBlock::Line> hitTest(QPoint point);

@@ -46,3 +46,8 @@ QDate CDayBar::target(int id, QDate dayDate, QDate today)
     const int current = dayDate.dayOfWeek() % 7; // Sunday 0 .. Saturday 6
     return dayDate.addDays(wanted - current);
 }
+
+bool CDayBar::isEnabled(int id, QDate dayDate, QDate today)
+{
+    return movesDayDate(id) && target(id, dayDate, today) != dayDate;
+}

@@ -32,6 +32,9 @@ public:
     // The new day date for a button. Weekday buttons go to that weekday of the Sunday-to-Saturday
     // week holding the date, whatever the week start of the bar. Other ids return the date.
     static QDate target(int id, QDate dayDate, QDate today);
+    // A button is grayed when it would not move the day on show (its own day, Today on today);
+    // the outer buttons have nothing behind them yet.
+    static bool isEnabled(int id, QDate dayDate, QDate today);
 
 private:
     static int weekdayIndex(int id); // 0 Sunday .. 6 Saturday; -1 for other ids

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 using Group = CTaskGrouping::Group;
 using Icon = CTaskGrouping::Icon;
@@ -49,6 +51,16 @@ QList<int> select(const QList<CTaskItem> &tasks, const CTaskViewSettings &s, Pre
     }
     return out;
 }
+
+// The Name order: by subject with case ignored; tasks of equal subjects keep store order.
+QList<int> bySubject(const QList<CTaskItem> &tasks, const CTaskViewSettings &s)
+{
+    QList<int> out = select(tasks, s, [](const CTaskItem &) { return true; });
+    std::stable_sort(out.begin(), out.end(), [&tasks](int a, int b) {
+        return tasks[a].subject.compare(tasks[b].subject, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
 } // namespace
 
 bool CTaskGrouping::isShown(const CTaskItem &task, const CTaskViewSettings &settings)
@@ -80,6 +92,8 @@ QList<CTaskGrouping::Group> CTaskGrouping::groups(const QList<CTaskItem> &tasks,
                  select(tasks, s, [](const CTaskItem &t) { return t.isCompleted(); })},
                 {QStringLiteral("Not Completed"), Icon::Folder,
                  select(tasks, s, [](const CTaskItem &t) { return !t.isCompleted(); })}};
+    case TaskSort::Name:
+        return {{QString(), Icon::None, bySubject(tasks, s)}};
     default:
         return {{QString(), Icon::None, select(tasks, s, [](const CTaskItem &) { return true; })}};
     }

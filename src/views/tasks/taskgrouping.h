@@ -1,6 +1,6 @@
 // CTaskGrouping: which shown tasks fall into which group for a TASKSORT grouping, shared by
 // the Task List and the Task Tree. Groups come in display order with their header texts;
-// members are indexes into the task array, in array order.
+// members are indexes into the task array, in array order (by subject in the Name order).
 #pragma once
 
 #include "pimdata/taskitem.h"
@@ -19,7 +19,7 @@ public:
     {
         QString title;
         Icon icon = Icon::None;
-        QList<int> members;   // task indexes, array order
+        QList<int> members;   // task indexes
         bool alwaysShown = true; // false: left out when empty (HIDEEMPTYCAT)
     };
 

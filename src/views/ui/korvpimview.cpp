@@ -11,6 +11,7 @@
 #include "views/imageviewbuffer.h"
 #include "views/loadingscreen.h"
 #include "settings/viewcommands.h"
+#include "views/viewarea.h"
 #include "views/viewcore.h"
 #include "views/viewhost.h"
 #include "views/viewdata.h"
@@ -47,7 +48,12 @@ class CKorvPIMView::CHost : public IViewHost
 {
 public:
     explicit CHost(CKorvPIMView &view) : m_view(view) {}
-    void repaintNow() override { m_view.viewport()->update(); }
+    void repaintNow() override
+    {
+        m_view.followScrollBars();
+        m_view.viewport()->update();
+        emit m_view.commandStatesChanged(); // what is on show or selected may have changed
+    }
     void setScrollRange(int width, int height) override
     {
         QScrollBar *vertical = m_view.verticalScrollBar();
@@ -140,6 +146,18 @@ void CKorvPIMView::construct()
     connect(&m_holdTimer, &QTimer::timeout, this, [this] { pressDecided(true); });
 }
 
+// Scroll bars only over a picture something paints: an area without one (Notes, Journal, the
+// white schedule views) shows none. The task controls switch them off themselves.
+void CKorvPIMView::followScrollBars()
+{
+    const IViewArea *painter = m_core->currentPainter();
+    if (painter && painter == m_tasksArea.get())
+        return;
+    const Qt::ScrollBarPolicy policy = painter ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
 CViewCore &CKorvPIMView::core()
 {
     return *m_core;
@@ -179,6 +197,7 @@ void CKorvPIMView::assembleTasks()
 {
     m_taskViews = new CTaskViews(m_data->tasks(), viewport());
     m_taskViews->hide();
+    connect(m_taskViews, &CTaskViews::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
     m_tasksArea = std::make_unique<CTasksViewArea>(*m_core, m_data->tasks(), *m_taskViews, *this);
     m_tasksArea->placeIn(viewport()->rect());
     m_core->registerArea(Area::Tasks, m_tasksArea.get());
@@ -243,6 +262,7 @@ void CKorvPIMView::onCommand(int id)
 {
     initialise();
     m_core->onCommand(id);
+    emit commandStatesChanged();
 }
 
 bool CKorvPIMView::isCommandEnabled(int id) const
@@ -373,6 +393,7 @@ void CKorvPIMView::mouseReleaseEvent(QMouseEvent *event)
     pressDecided(false);
     m_pressed = false;
     m_core->stylusUp(event->position().toPoint(), scrollPosition());
+    emit commandStatesChanged(); // a tap may have selected an item
 }
 
 void CKorvPIMView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -388,4 +409,5 @@ void CKorvPIMView::keyPressEvent(QKeyEvent *event)
 {
     if (!m_core->key(event->key()))
         QAbstractScrollArea::keyPressEvent(event);
+    emit commandStatesChanged();
 }

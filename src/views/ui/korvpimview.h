@@ -67,6 +67,9 @@ signals:
     void areaMenusChanged(); // the frame should rebuild its area menus
     void viewMenuChanged();  // the view menu's entries changed
     void viewMenuRequested();
+    // The selection, the area or the view on show changed: the commands' enabled states
+    // (isCommandEnabled) may have too.
+    void commandStatesChanged();
     void exitRequested();
     void tabBarPlacementChanged(bool bottom);
     void tabBarVisibilityChanged(bool hidden);
@@ -101,6 +104,7 @@ private:
     void onAllDataLoaded();
     QPoint scrollPosition() const;
     void pressDecided(bool hold);
+    void followScrollBars();
 
     IProfileStore *m_store = nullptr;
     IClock *m_clock = nullptr;

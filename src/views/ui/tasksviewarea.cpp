@@ -67,6 +67,24 @@ bool CTasksViewArea::command(int id)
     }
 }
 
+bool CTasksViewArea::commandEnabled(int id) const
+{
+    switch (id) {
+    case ViewCommand::Add:
+        return true;
+    case ViewCommand::View:
+    case ViewCommand::Edit:
+    case ViewCommand::Copy:
+    case ViewCommand::Remove:
+        // In a schedule view the task selected there; else the controls' selection.
+        if (m_core.area() == Area::Schedule)
+            return m_core.selection().kind == SelectedKind::Task;
+        return m_area.selectedTask() != kNoObject;
+    default:
+        return false;
+    }
+}
+
 void CTasksViewArea::setShown(bool shown)
 {
     m_views.setVisible(shown);

@@ -23,6 +23,7 @@ public:
     int pictureHeight(int) override { return 0; }
     void paint(ICanvas &, int) override {}
     bool command(int id) override;
+    bool commandEnabled(int id) const override;
     void setShown(bool shown) override;
     // Makes that task the controls' selection (nothing selected when it is not shown).
     void selectTask(ObjectId id);

@@ -149,6 +149,7 @@ void CPimListCtrl::mouseReleaseEvent(QMouseEvent *event)
     if (row >= 0)
         m_area->listTap(row, at.x());
     viewport()->update();
+    emit selectionChanged();
 }
 
 void CPimListCtrl::holdTimeout()
@@ -160,6 +161,7 @@ void CPimListCtrl::holdTimeout()
     if (row < 0 || !m_area->list().select(row))
         return;
     viewport()->update();
+    emit selectionChanged();
     emit itemMenuRequested(m_pressAt);
 }
 
@@ -183,6 +185,7 @@ void CPimListCtrl::keyPressEvent(QKeyEvent *event)
         if (list.moveSelection(event->key() == Qt::Key_Up ? -1 : 1))
             ensureRowVisible(list.selectedRow());
         viewport()->update();
+        emit selectionChanged();
         return;
     case Qt::Key_Right:
         if (list.selectedValue() >= 0)

@@ -44,6 +44,8 @@ signals:
     // Tap and hold on a row: open the item menu (menu 164 for tasks) at that viewport point.
     void itemMenuRequested(QPoint at);
     void viewTaskRequested(ObjectId id);
+    // A tap, a tap and hold or a key may have selected another row.
+    void selectionChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

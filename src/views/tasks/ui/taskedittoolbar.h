@@ -1,6 +1,7 @@
 // CTaskEditToolBar: the quick entry bar of the tasks view: a priority list ("Low", "Normal",
-// "High"; "Normal" chosen) and a one-line edit in a 190-pixel place, then the add button
-// (command 32803). Adding with text creates an undated task and empties the edit.
+// "High"; "Normal" chosen) and a one-line edit in a 190-pixel place, a separator, then the
+// add button (ViewCommand::QuickTaskAdd, grayed while the edit is empty). Adding with text
+// creates an undated task and empties the edit.
 #pragma once
 
 #include <QToolBar>

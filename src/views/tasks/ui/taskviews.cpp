@@ -20,7 +20,11 @@ CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
         m_area.commands().viewTask();
     });
     connect(m_tree, &CTaskTreeCtrl::selectionDataChanged, this,
-            [this](ObjectId data) { m_area.setTreeSelection(data); });
+            [this](ObjectId data) {
+                m_area.setTreeSelection(data);
+                emit selectionChanged();
+            });
+    connect(m_list, &CPimListCtrl::selectionChanged, this, &CTaskViews::selectionChanged);
     connect(m_tree, &CTaskTreeCtrl::toggleTaskDone, this,
             [this](ObjectId id) { m_area.toggleCompletion(id); });
     connect(m_list, &CPimListCtrl::itemMenuRequested, this, &CTaskViews::itemMenuRequested);

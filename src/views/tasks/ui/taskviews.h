@@ -37,6 +37,7 @@ public:
 
 signals:
     void itemMenuRequested(QPoint at); // menu 164
+    void selectionChanged();           // a tap or key chose another task, row or node
 
 private:
     void showCurrent();

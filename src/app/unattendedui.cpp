@@ -1,0 +1,26 @@
+// CUnattendedUi: boxes of an unattended run written to standard error.
+#include "app/unattendedui.h"
+
+#include <cstdio>
+
+void CUnattendedUi::message(const QString &text, const QString &caption)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(caption.isEmpty() ? kProgramTitle : caption), qPrintable(text));
+}
+
+bool CUnattendedUi::askYesNo(const QString &text, const QString &caption)
+{
+    message(text + QStringLiteral(" (answered No)"), caption);
+    return false;
+}
+
+// No file dialogs either: cancelled.
+QString CUnattendedUi::openFileName(const QString &, const QString &)
+{
+    return QString();
+}
+
+QString CUnattendedUi::saveFileName(const QString &, const QString &, const QString &)
+{
+    return QString();
+}
