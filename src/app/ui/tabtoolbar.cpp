@@ -7,6 +7,8 @@
 
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace {
@@ -27,6 +29,40 @@ protected:
         return QSize(width, base.height());
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    // The style lays a picture out as if the tab had its own, wider size, so in these narrow
+    // tabs it slid under the next tab. The shape comes from the style; the picture and the
+    // caption are centred here, and the selected tab is drawn last, over its neighbours' edges.
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        const int selected = currentIndex();
+        for (int i = 0; i < count(); ++i)
+            if (i != selected)
+                paintTab(painter, i);
+        if (selected >= 0)
+            paintTab(painter, selected);
+    }
+
+private:
+    static constexpr int kCaptionGap = 4; // pixels between picture and caption
+
+    void paintTab(QStylePainter &painter, int index) const
+    {
+        QStyleOptionTab option;
+        initStyleOption(&option, index);
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        const QRect tab = tabRect(index);
+        const QString text = tabText(index);
+        const QSize picture = iconSize();
+        const int textWidth = text.isEmpty() ? 0 : fontMetrics().horizontalAdvance(text) + kCaptionGap;
+        const int left = tab.left() + (tab.width() - picture.width() - textWidth) / 2;
+        const int top = tab.top() + (tab.height() - picture.height()) / 2;
+        tabIcon(index).paint(&painter, QRect(QPoint(left, top), picture));
+        if (!text.isEmpty())
+            painter.drawText(QRect(left + picture.width() + kCaptionGap, tab.top(), textWidth, tab.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
 };
 } // namespace
 
