@@ -183,6 +183,14 @@ void CViewCore::resized()
 
 // ---------------------------------------------------------------- input
 
+void CViewCore::setSelection(const CViewSelection &s)
+{
+    if (s == m_selection)
+        return;
+    m_selection = s;
+    m_host.repaintNow();
+}
+
 void CViewCore::stylusDown(QPoint client, QPoint scroll, bool tapAndHold)
 {
     m_lastTap = client;

@@ -93,7 +93,8 @@ public:
     void setMonthDate(QDate d) { m_monthDate = d; }
     QDateTime today() const { return m_today; }
     const CViewSelection &selection() const { return m_selection; }
-    void setSelection(const CViewSelection &s) { m_selection = s; }
+    // A changed selection is drawn at once: the picture stays, only the frame over it moves.
+    void setSelection(const CViewSelection &s);
     void clearSelection() { m_selection = CViewSelection(); }
     int taskSort() const { return m_taskSort; }     // TaskSort, kept until exit
     int contactSort() const { return m_contactSort; } // ContactSort, kept until exit

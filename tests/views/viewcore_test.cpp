@@ -373,6 +373,20 @@ TEST(ViewCommands, SwitchAreaAndViewMenu)
     EXPECT_FALSE(menu.entries[0].enabled); // Month on show
 }
 
+// A tap that selects a line is drawn at once; the same selection again asks for nothing.
+TEST(ViewInput, SelectionChangeRepaints)
+{
+    ViewFixture f;
+    f.start();
+    const int before = f.host.repaints;
+    f.core.setSelection({60, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 1);
+    f.core.setSelection({60, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 1);
+    f.core.setSelection({80, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 2);
+}
+
 TEST(ViewInput, TapAndHoldRoutesByAreaAndView)
 {
     ViewFixture f;
