@@ -69,8 +69,9 @@ QList<CApptLine::Picture> CApptLine::itemPictures(const CDatesContext &ctx, cons
 void CApptLine::placePictures(const CDatesContext &ctx, QList<Picture> *waiting, int x, int y,
                               QList<Placed> *placed)
 {
+    // A picture is placed only when it ends clear of the right edge (the scroll bar is next).
     const int limit = ctx.clientWidth - 5;
-    while (!waiting->isEmpty() && x < limit) {
+    while (!waiting->isEmpty() && x + waiting->first().image.width() <= limit) {
         const Picture picture = waiting->takeFirst();
         placed->append({picture.image, QPoint(x, y + 3)});
         x += picture.advance;
@@ -127,11 +128,13 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
         x += 8;
     const int column = CDatesPictures::spanColumn(r.m_busyStatus, o.statusColors,
                                                   position == CApptRecord::kSpanMiddleDay);
-    c.drawPicture(QPoint(x + 12, y + 3), p.spanStrip,
+    const int spanX = x + 12;
+    c.drawPicture(QPoint(spanX, y + 3), p.spanStrip,
                   QRect(column, 0, CDatesPictures::kSpanWidth, CDatesPictures::kSpanHeight), true,
                   CDatesPictures::kTransparent);
+    // The end time follows the arrow that reaches in, clear of it.
     if (position == CApptRecord::kSpanLastDay && o.apptStartEnd)
-        c.drawText(QPoint(x + 15, y), endText);
+        c.drawText(QPoint(spanX + CDatesPictures::kSpanWidth + 3, y), endText);
 }
 
 int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, int y, bool highlighted)

@@ -210,7 +210,8 @@ bool CDayBlock::Pass::tasks()
             continue;
         placeBar();
         if (first) {
-            separator(m_y + 1);
+            // Above the shaded band of a task line (it starts 2 pixels above the line).
+            separator(m_y - 1);
             m_y += 2;
             first = false;
         }
