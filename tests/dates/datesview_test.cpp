@@ -78,20 +78,22 @@ TEST(DatesView, SkipEmptyDrawsTheBarOnlyBeforeADaysFirstLine)
     EXPECT_EQ(f.canvas.findText(QStringLiteral("10:00a-11:00a"))->rect.topLeft(), QPoint(8, 25));
 }
 
-TEST(DatesView, StopsAfterTheBlockThatCrosses5000Pixels)
+// A busy week is drawn to its last day, far past a few thousand pixels.
+TEST(DatesView, BusyDaysAreAllDrawn)
 {
     CDatesFixture f;
     for (int i = 0; i < 300; ++i) {
         f.source.add(100 + i, QDateTime(kMon, QTime(10, 0)), 30, QStringLiteral("a"));
         f.source.add(1000 + i, QDateTime(kMon.addDays(1), QTime(10, 0)), 30, QStringLiteral("b"));
     }
-    f.source.add(5000, QDateTime(kMon.addDays(2), QTime(10, 0)), 30, QStringLiteral("never"));
+    f.source.add(5000, QDateTime(kMon.addDays(7), QTime(10, 0)), 30, QStringLiteral("last day"));
     CDatesView view(f.env);
     view.paint(f.canvas, 240);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("a")), 300);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("b")), 300);
-    EXPECT_EQ(countTexts(f.canvas, QStringLiteral("never")), 0);
-    EXPECT_GT(view.pictureHeight(240), CDayBlock::kStopY);
+    EXPECT_EQ(countTexts(f.canvas, QStringLiteral("last day")), 1);
+    EXPECT_GT(view.pictureHeight(240), 9000);
+
 }
 
 TEST(ApptLine, OneLineSubjectFitsExactlyOrIsCut)
