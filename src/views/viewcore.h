@@ -14,6 +14,7 @@
 #include "settings/selectedkind.h"
 #include "settings/sortorder.h"
 #include "settings/viewsettings.h"
+#include "settings/viewsettingslistener.h"
 #include "views/viewcommandrouter.h"
 #include "views/viewfonts.h"
 #include "views/viewnavigation.h"
@@ -108,6 +109,11 @@ public:
     void setHorzBarWeek(bool on) { m_horzBarWeek = on; }
     CViewSettings &settings() { return m_settings; }
     const CViewSettings &settings() const { return m_settings; }
+    // Parts that keep something worked out from the settings; told by settingsChanged().
+    void addSettingsListener(IViewSettingsListener *listener) { m_settingsListeners.append(listener); }
+    // The settings changed: the store-only values are read again and the listeners told. A full
+    // refresh does it first.
+    void settingsChanged();
     const CViewFonts &fonts() const { return m_fonts; }
     QPoint lastTap() const { return m_lastTap; } // client pixels
     bool loading() const { return m_loading; }
@@ -186,6 +192,7 @@ private:
     IUi &m_ui;
     IViewHost &m_host;
     IAreaData *m_data = nullptr;
+    QList<IViewSettingsListener *> m_settingsListeners;
     std::map<int, IViewArea *> m_areas;
     std::map<int, IViewArea *> m_scheduleViews;
     CViewNavigation m_navigation{*this};

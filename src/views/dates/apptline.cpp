@@ -59,7 +59,7 @@ QList<CApptLine::Picture> CApptLine::itemPictures(const CDatesContext &ctx, cons
         out.append({p.link, 13, false});
     if (ctx.options.showNote && (r.m_hasNote || !r.m_note.isEmpty()))
         out.append({p.note, 10, false});
-    if (ctx.options.showCategory) {
+    if (ctx.options.showCat) {
         for (const QImage &picture : ctx.source.categoryPictures(r))
             out.append({picture, 10, true});
     }
@@ -82,7 +82,7 @@ KColor CApptLine::subjectColour(const CDatesContext &ctx, const CApptRecord &r, 
 {
     if (greyed)
         return kGreyedSubject;
-    if (ctx.options.colorCategory && !r.m_categories.isEmpty()) {
+    if (ctx.options.colorCtgy && !r.m_categories.isEmpty()) {
         KColor colour = kBlack;
         return ctx.source.categoryColour(r.m_categories.first(), &colour) ? colour : kBlack;
     }
@@ -102,7 +102,7 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
                                 QDate day, int y, bool greyed)
 {
     ICanvas &c = ctx.canvas;
-    const CDatesOptions &o = ctx.options;
+    const CViewSettings &o = ctx.options;
     const CDatesPictures &p = CDatesPictures::instance();
     c.selectFont(ctx.fonts.list());
     c.setTextColour((!o.statusColors || greyed) ? kGrey : statusColour(r.m_busyStatus));
@@ -140,7 +140,7 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
 int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, int y, bool highlighted)
 {
     ICanvas &c = ctx.canvas;
-    const CDatesOptions &o = ctx.options;
+    const CViewSettings &o = ctx.options;
     const int textX = ctx.fonts.timeColumnWidth();
     const int rowHeight = ctx.fonts.boldRowHeight();
     const int step = rowHeight + 2;
@@ -193,7 +193,7 @@ int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, in
         bool categoriesLeft = false;
         for (const Picture &picture : waiting)
             categoriesLeft = categoriesLeft || picture.category;
-        if (o.showCategory && categoriesLeft) {
+        if (o.showCat && categoriesLeft) {
             waiting.removeIf([](const Picture &picture) { return !picture.category; });
             lineY += step;
             placePictures(ctx, &waiting, textX, lineY, &placed);
