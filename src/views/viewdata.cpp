@@ -71,20 +71,17 @@ void CViewData::categoriesChanged()
 
 void CViewData::noteFlagsReload()
 {
-    takeSettings();
     reloadAppointments();
     reloadTasks();
 }
 
 void CViewData::treesRebuild()
 {
-    takeSettings();
     m_tasks->rebuildTaskView();
 }
 
 void CViewData::listsChanged()
 {
-    takeSettings();
     reloadAppointments();
     reloadTasks();
 }

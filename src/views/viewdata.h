@@ -53,7 +53,8 @@ public:
     void reloadAppointments();
     void reloadTasks() override;
     // The appointment load and the task views follow the view's settings and the schedule
-    // state: their bundles are worked out again from the one settings object.
+    // state: their bundles are worked out again from the one settings object (on every
+    // settings notice, and before the loader takes its copy).
     void takeSettings();
     // IViewSettingsListener
     void viewSettingsChanged() override { takeSettings(); }
