@@ -425,6 +425,27 @@ TEST(ViewInput, SelectionChangeRepaints)
     EXPECT_EQ(f.host.repaints, before + 2);
 }
 
+// A full refresh reads the store-only settings again into the one settings object and tells the
+// listeners; a picture refresh does neither.
+TEST(ViewSettingsNotice, FullRefreshRereadsAndTellsListeners)
+{
+    struct CCount : IViewSettingsListener
+    {
+        void viewSettingsChanged() override { ++told; }
+        int told = 0;
+    } listener;
+    ViewFixture f;
+    f.start();
+    f.core.addSettingsListener(&listener);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("NOTETEXT"), 0);
+    f.core.refresh(RefreshScope::Picture);
+    EXPECT_EQ(listener.told, 0);
+    EXPECT_TRUE(f.core.settings().noteText);
+    f.core.refresh(RefreshScope::All);
+    EXPECT_EQ(listener.told, 1);
+    EXPECT_FALSE(f.core.settings().noteText);
+}
+
 TEST(ViewInput, TapAndHoldRoutesByAreaAndView)
 {
     ViewFixture f;
