@@ -6,7 +6,7 @@
 #include "platform/qt/paintercanvas.h"
 #include "views/dates/datesenv.h"
 #include "views/dates/dateshost.h"
-#include "views/dates/datesoptions.h"
+#include "settings/viewsettings.h"
 #include "views/dates/datessource.h"
 #include "views/dates/datesstate.h"
 #include "views/dates/datesview.h"
@@ -129,7 +129,7 @@ struct Fixture
         fonts.measure(canvas, options.apptStartEnd);
     }
     CBenchSource source;
-    CDatesOptions options;
+    CViewSettings options;
     CViewFonts fonts;
     CFixedClock clock{QDateTime(kToday, QTime(9, 0))};
     CDatesState state;

@@ -1,6 +1,8 @@
 // CApptRecord: date predicates, time texts and matches of one appointment (local time).
 #include "pimdata/apptrecord.h"
 
+#include "pimdata/apptspanrecord.h"
+
 QDateTime CApptRecord::end() const
 {
     QDateTime start = m_start;
@@ -8,23 +10,23 @@ QDateTime CApptRecord::end() const
     return start.addSecs(qint64(m_duration) * 60);
 }
 
+QDate CApptRecord::lastDay() const
+{
+    return CApptSpanRecord::lastDay(m_start, m_duration);
+}
+
 bool CApptRecord::spansDays() const
 {
     if (m_allDay)
         return false;
-    return end().date() != m_start.date();
+    return lastDay() != m_start.date();
 }
 
 bool CApptRecord::occursOn(QDate date) const
 {
     if (startsOn(date))
         return true;
-    if (!spansDays())
-        return false;
-    if (endsOn(date))
-        return true;
-    const QDateTime midnight(date, QTime(0, 0));
-    return midnight >= m_start && midnight <= end();
+    return spansDays() && date > m_start.date() && date <= lastDay();
 }
 
 int CApptRecord::spanPosition(QDate date) const

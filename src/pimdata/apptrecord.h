@@ -27,9 +27,11 @@ public:
     virtual ~CApptRecord() = default;
 
     QDateTime end() const;
+    // The day of the last minute it covers: an end at midnight does not reach into that day.
+    QDate lastDay() const;
 
     bool startsOn(QDate date) const { return m_start.date() == date; }
-    bool endsOn(QDate date) const { return end().date() == date; }
+    bool endsOn(QDate date) const { return lastDay() == date; }
     bool beforeStart(QDate date) const { return date < m_start.date(); }
     bool spansDays() const;
     bool occursOn(QDate date) const;

@@ -8,15 +8,16 @@ QDateTime CApptSpanRecord::end() const
     return start.addSecs(qint64(m_duration) * 60);
 }
 
+QDate CApptSpanRecord::lastDay(const QDateTime &start, int duration)
+{
+    if (duration <= 0)
+        return start.date();
+    QDateTime minute = start;
+    minute.setTime(QTime(start.time().hour(), start.time().minute()));
+    return minute.addSecs(qint64(duration - 1) * 60).date();
+}
+
 bool CApptSpanRecord::occursOn(QDate date) const
 {
-    if (startsOn(date))
-        return true;
-    if (!spansDays())
-        return false;
-    const QDateTime e = end();
-    if (e.date() == date)
-        return true;
-    const QDateTime midnight(date, QTime(0, 0));
-    return midnight >= m_start && midnight <= e;
+    return date >= m_start.date() && date <= lastDay();
 }

@@ -15,8 +15,11 @@ public:
         : m_start(std::move(start)), m_duration(duration), m_oid(oid) {}
 
     QDateTime end() const;
+    // The day of the last minute covered: an end at exactly midnight stays on the day before.
+    QDate lastDay() const { return lastDay(m_start, m_duration); }
+    static QDate lastDay(const QDateTime &start, int duration);
     bool startsOn(QDate date) const { return m_start.date() == date; }
-    bool spansDays() const { return end().date() != m_start.date(); }
+    bool spansDays() const { return lastDay() != m_start.date(); }
     bool occursOn(QDate date) const;
 
     QDateTime m_start; // local

@@ -7,6 +7,8 @@
 #include "platform/store/storerestriction.h"
 #include "sidefiles/categorytable.h"
 
+#include <algorithm>
+
 
 namespace {
 const QString kDbTrouble = QStringLiteral("Schedule db : UGHH!!");
@@ -187,6 +189,9 @@ void CApptStore::scanAll()
         resolveDatabaseCategories(&r);
         m_lists.m_all.append(std::move(r));
     }
+    // The schedule views bisect the list by start; the records come in store order.
+    std::stable_sort(m_lists.m_all.begin(), m_lists.m_all.end(),
+                     [](const CApptRecord &a, const CApptRecord &b) { return a.m_start < b.m_start; });
     m_lists.m_loaded = true;
 }
 
@@ -206,10 +211,9 @@ void CApptStore::spanScan()
     }
 }
 
-bool CApptStore::readAppointment(ObjectId oid, CApptRecord *record)
+bool CApptStore::readAppointment(ObjectId oid, CApptRecord *record) const
 {
-    bool wasOpen = false;
-    IRecordDatabase *db = m_access.database(StoreDb::Appointments, &wasOpen);
+    IRecordDatabase *db = m_access.database(StoreDb::Appointments);
     if (!db || !db->seekToRecord(oid))
         return false;
     QList<CPropValue> values;
@@ -300,7 +304,8 @@ void CApptStore::loadDatedRange(QDate anchor, bool force)
     CPimSession session(m_access.objectModel());
     if (!session)
         return;
-    const QString text = restriction(anchor, anchor.addDays(m_options.viewAhead));
+    // The Dates view draws the anchor day and VIEWAHEAD days after it.
+    const QString text = restriction(anchor, anchor.addDays(m_options.viewAhead + 1));
     std::unique_ptr<IPimItems> items = restrictedItems(*session.app(), text);
     if (!items)
         return;

@@ -53,14 +53,15 @@ public:
     void reloadAppointments(bool force);
     // Object-model load of one month (cached unless `force`).
     void loadMonth(int year, int month, bool force);
-    // Object-model load of [anchor, anchor + VIEWAHEAD days) into the all-appointments list.
+    // Object-model load of [anchor, anchor + VIEWAHEAD + 1 days), the days the Dates view draws, into the all-appointments list.
     void loadDatedRange(QDate anchor, bool force);
-    // Database road: every record into the all-appointments list; sets the loaded flag.
+    // Database road: every record into the all-appointments list, in start order; sets the loaded flag.
     void scanAll();
     // Database road: (start, duration) of every appointment that ends on a later day.
     void spanScan();
-    // Reads one appointment by its identifier from the database; false when it is not there.
-    bool readAppointment(ObjectId oid, CApptRecord *record);
+    // Reads one appointment by its identifier from the database; false when it is not there
+    // or cannot be read.
+    bool readAppointment(ObjectId oid, CApptRecord *record) const;
 
     const CApptLists &lists() const { return m_lists; }
     const QList<CApptRecord> &current() const { return m_lists.current(); }

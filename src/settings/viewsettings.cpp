@@ -18,6 +18,11 @@ constexpr std::array kOrder{
     I::BackHighlight, I::ViewMenuText, I::ClearType, I::FontHeight, I::SearchAppts,
     I::SearchTasks, I::SearchCts, I::HideTabs, I::CurFilter};
 
+constexpr std::array kStoreValues{
+    I::SkipEmpty, I::ApptOneLine, I::NoteText, I::ShowRecurring, I::GrayOutPrevious, I::DateFrmt,
+    I::IsoWeek, I::TaskSched, I::DTaskSched, I::QuickApptEntry, I::MondayStart, I::RedDueTask,
+    I::CrossOutTask};
+
 void assign(CViewSettings &s, SettingId id, int v)
 {
     const bool on = v != 0;
@@ -59,6 +64,19 @@ void assign(CViewSettings &s, SettingId id, int v)
     case I::SearchCts: s.searchCts = on; break;
     case I::HideTabs: s.hideTabs = on; break;
     case I::CurFilter: s.curFilter = v; break;
+    case I::SkipEmpty: s.skipEmpty = on; break;
+    case I::ApptOneLine: s.apptOneLine = on; break;
+    case I::NoteText: s.noteText = on; break;
+    case I::ShowRecurring: s.showRecurring = on; break;
+    case I::GrayOutPrevious: s.grayOutPrevious = on; break;
+    case I::DateFrmt: s.dateFormat = v; break;
+    case I::IsoWeek: s.isoWeek = on; break;
+    case I::TaskSched: s.taskSched = on; break;
+    case I::DTaskSched: s.datedTasksOnly = on; break;
+    case I::QuickApptEntry: s.quickApptEntry = on; break;
+    case I::MondayStart: s.mondayStart = on; break;
+    case I::RedDueTask: s.redDueTask = on; break;
+    case I::CrossOutTask: s.crossOutTask = on; break;
     default: Q_ASSERT(false); break;
     }
 }
@@ -75,5 +93,12 @@ CViewSettings CViewSettings::load(const IProfileStore &store)
     CViewSettings s;
     for (SettingId id : kOrder)
         assign(s, id, CSettingsAccess::readInt(store, id));
+    s.readStoreValues(store);
     return s;
+}
+
+void CViewSettings::readStoreValues(const IProfileStore &store)
+{
+    for (SettingId id : kStoreValues)
+        assign(*this, id, CSettingsAccess::readInt(store, id));
 }

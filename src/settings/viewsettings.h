@@ -1,5 +1,7 @@
-// CViewSettings: the settings the main view reads once at its first update, as plain fields.
-// Colours are 0x00BBGGRR; hours are 0..23; day counts are days.
+// CViewSettings: the view's settings, the one copy every part of the view reads (by
+// reference): the values the view reads at its first update, then the values that only the
+// store keeps for now (read again on every full refresh). Colours are 0x00BBGGRR; hours are
+// 0..23; day counts are days.
 #pragma once
 
 #include "platform/canvas.h"
@@ -48,10 +50,27 @@ struct CViewSettings
     bool hideTabs = false;
     int curFilter = -1;          // filter index, -1 none
 
+    // Kept in the store only: read after the values above and again on a full refresh.
+    bool skipEmpty = true;       // SKIPEMPTY
+    bool apptOneLine = false;    // APPTONELINE
+    bool noteText = true;        // NOTETEXT
+    bool showRecurring = true;   // SHOWRECURRING
+    bool grayOutPrevious = true; // GRAYOUTPREVIOUS
+    int dateFormat = 1;          // DATEFRMT: 0 DD/MM/YYYY, 1 M/D/YYYY, 2 YYYY-MM-DD, 3 DD.MM.YYYY
+    bool isoWeek = false;        // ISOWEEK
+    bool taskSched = false;      // TASKSCHED: 1 keeps tasks off the schedule views
+    bool datedTasksOnly = true;  // DTASKSCHED
+    bool quickApptEntry = false; // QUICKAPPTENTRY
+    bool mondayStart = false;    // MONDAYSTART
+    bool redDueTask = true;      // REDDUETASK
+    bool crossOutTask = true;    // CROSSOUTTASK
+
     // The values in the order the view reads them.
     static std::span<const SettingId> loadOrder();
     // Reads every value of loadOrder() in that order, each with the table's default. Nothing is
     // range-checked except VIEWTYPE: 6 (search results) or any other value that is no area is
     // taken as 0 here; writing it back is the frame's job (CAreaSettings::readViewType).
     static CViewSettings load(const IProfileStore &store);
+    // Reads the store-only values again (each with the table's default).
+    void readStoreValues(const IProfileStore &store);
 };

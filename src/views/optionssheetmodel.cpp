@@ -65,13 +65,8 @@ bool COptionsSheetModel::apply(CViewCore &view, const COptionsValues &page)
     const bool privateChanged = take(store, s.hidePrivate, page.hidePrivate, SettingId::HidePrivate);
     const bool emptyChanged = take(store, s.hideEmptyCat, page.hideEmptyCat, SettingId::HideEmptyCat);
     redraw |= privateChanged || emptyChanged;
-    if (emptyChanged && data)
-        data->categoriesChanged();
-    if (take(store, s.showNote, page.showNote, SettingId::ShowNote)) {
-        redraw = true;
-        if (s.showNote && data)
-            data->noteFlagsReload();
-    }
+    const bool noteChanged = take(store, s.showNote, page.showNote, SettingId::ShowNote);
+    redraw |= noteChanged;
     redraw |= take(store, s.showCat, page.showCat, SettingId::ShowCat);
     redraw |= take(store, s.hour24, page.hour24, SettingId::Hour24Fmt);
     redraw |= take(store, s.backHighlight, page.backHighlight, SettingId::BackHighlight);
@@ -98,7 +93,13 @@ bool COptionsSheetModel::apply(CViewCore &view, const COptionsValues &page)
     s.removeBack = page.removeBack;
     CSettingsAccess::writeInt(store, SettingId::RemoveBack, s.removeBack); // on every OK
     redraw |= take(store, s.myDocs, page.myDocs, SettingId::MyDocs);
+    // The parts that keep data worked out from the settings follow before anything reloads.
+    view.settingsChanged();
     if (data) {
+        if (emptyChanged)
+            data->categoriesChanged();
+        if (noteChanged && s.showNote)
+            data->noteFlagsReload();
         if (privateChanged || emptyChanged)
             data->treesRebuild();
         data->listsChanged();

@@ -76,8 +76,17 @@ void CViewCore::ensureScheduleData()
         m_data->ensureScheduleData();
 }
 
+void CViewCore::settingsChanged()
+{
+    m_settings.readStoreValues(m_store);
+    for (IViewSettingsListener *listener : std::as_const(m_settingsListeners))
+        listener->viewSettingsChanged();
+}
+
 void CViewCore::refresh(int scope)
 {
+    if (scope == RefreshScope::All)
+        settingsChanged();
     m_picture.drop(scope != RefreshScope::Picture);
     for (const auto &[id, painter] : m_areas)
         if (painter)
@@ -187,6 +196,14 @@ void CViewCore::resized()
 }
 
 // ---------------------------------------------------------------- input
+
+void CViewCore::setSelection(const CViewSelection &s)
+{
+    if (s == m_selection)
+        return;
+    m_selection = s;
+    m_host.repaintNow();
+}
 
 void CViewCore::stylusDown(QPoint client, QPoint scroll, bool tapAndHold)
 {

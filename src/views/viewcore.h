@@ -14,6 +14,7 @@
 #include "settings/selectedkind.h"
 #include "settings/sortorder.h"
 #include "settings/viewsettings.h"
+#include "settings/viewsettingslistener.h"
 #include "views/viewcommandrouter.h"
 #include "views/viewfonts.h"
 #include "views/viewnavigation.h"
@@ -96,7 +97,8 @@ public:
     void setMonthDate(QDate d) { m_monthDate = d; }
     QDateTime today() const { return m_today; }
     const CViewSelection &selection() const { return m_selection; }
-    void setSelection(const CViewSelection &s) { m_selection = s; }
+    // A changed selection is drawn at once: the picture stays, only the frame over it moves.
+    void setSelection(const CViewSelection &s);
     void clearSelection() { m_selection = CViewSelection(); }
     int taskSort() const { return m_taskSort; }     // TaskSort, kept until exit
     int contactSort() const { return m_contactSort; } // ContactSort, kept until exit
@@ -110,6 +112,11 @@ public:
     void setHorzBarWeek(bool on) { m_horzBarWeek = on; }
     CViewSettings &settings() { return m_settings; }
     const CViewSettings &settings() const { return m_settings; }
+    // Parts that keep something worked out from the settings; told by settingsChanged().
+    void addSettingsListener(IViewSettingsListener *listener) { m_settingsListeners.append(listener); }
+    // The settings changed: the store-only values are read again and the listeners told. A full
+    // refresh does it first.
+    void settingsChanged();
     const CViewFonts &fonts() const { return m_fonts; }
     QPoint lastTap() const { return m_lastTap; } // client pixels
     bool loading() const { return m_loading; }
@@ -188,6 +195,7 @@ private:
     IUi &m_ui;
     IViewHost &m_host;
     IAreaData *m_data = nullptr;
+    QList<IViewSettingsListener *> m_settingsListeners;
     std::map<int, IViewArea *> m_areas;
     std::map<int, IViewArea *> m_scheduleViews;
     CViewNavigation m_navigation{*this};

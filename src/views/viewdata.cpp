@@ -2,7 +2,6 @@
 // view core and the loader reach them.
 #include "views/viewdata.h"
 
-#include "settings/settingsaccess.h"
 #include "views/viewcore.h"
 
 #include <memory>
@@ -29,8 +28,8 @@ void CViewData::takeSettings()
 {
     const CViewSettings &view = m_core.settings();
     CApptLoadOptions &o = appointments().options();
-    o.showRecurring = CSettingsAccess::readInt(m_core.store(), SettingId::ShowRecurring);
-    o.noteText = CSettingsAccess::readInt(m_core.store(), SettingId::NoteText);
+    o.showRecurring = view.showRecurring ? 1 : 0;
+    o.noteText = view.noteText ? 1 : 0;
     o.showNote = view.showNote ? 1 : 0;
     o.viewAhead = view.viewAhead;
     o.schedView = m_core.scheduleView();
@@ -38,15 +37,14 @@ void CViewData::takeSettings()
     o.weekDate = m_core.weekDate();
     o.monthDate = m_core.monthDate();
     // The view core holds TASKSORT until exit; the stored value may be older.
-    CTaskViewSettings tasks = CTaskViewSettings::fromView(view, m_core.store());
-    tasks.taskSort = m_core.taskSort();
-    m_tasks->setSettings(tasks);
+    m_tasks->setSettings(CTaskViewSettings::fromView(view, m_core.taskSort()));
 }
 
 void CViewData::registerWith(CViewCore &core)
 {
     m_datesAreas->registerWith(core);
     core.setAreaData(this);
+    core.addSettingsListener(this);
 }
 
 // ---------------------------------------------------------------- the view core's area data
@@ -73,20 +71,17 @@ void CViewData::categoriesChanged()
 
 void CViewData::noteFlagsReload()
 {
-    takeSettings();
     reloadAppointments();
     reloadTasks();
 }
 
 void CViewData::treesRebuild()
 {
-    takeSettings();
     m_tasks->rebuildTaskView();
 }
 
 void CViewData::listsChanged()
 {
-    takeSettings();
     reloadAppointments();
     reloadTasks();
 }

@@ -9,6 +9,7 @@
 #include "pimdata/apptcommandhost.h"
 #include "pimdata/dateitemarray.h"
 #include "pimdata/pimdata.h"
+#include "settings/viewsettingslistener.h"
 #include "views/areadata.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
@@ -24,7 +25,7 @@ class IClock;
 class IDatesDialogs;
 class IUi;
 
-class CViewData : public IAreaData, public IApptCommandHost
+class CViewData : public IAreaData, public IApptCommandHost, public IViewSettingsListener
 {
 public:
     CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores, IDatesDialogs &dialogs);
@@ -51,8 +52,12 @@ public:
     // Appointments (with the schedule's dates on show) and tasks read again.
     void reloadAppointments();
     void reloadTasks() override;
-    // The view's settings copied into the appointment load and the task views.
+    // The appointment load and the task views follow the view's settings and the schedule
+    // state: their bundles are worked out again from the one settings object (on every
+    // settings notice, and before the loader takes its copy).
     void takeSettings();
+    // IViewSettingsListener
+    void viewSettingsChanged() override { takeSettings(); }
 
     // IAreaData
     void ensureScheduleData() override;

@@ -2,6 +2,7 @@
 #include "views/viewpicture.h"
 
 #include "views/loadingscreen.h"
+#include "views/offsetcanvas.h"
 #include "views/viewarea.h"
 #include "views/viewbuffer.h"
 #include "views/viewcore.h"
@@ -12,6 +13,9 @@
 
 namespace {
 constexpr KColor kWhite = kRgb(255, 255, 255);
+// The tallest buffer band, in rows, unless the client itself is taller: it bounds the memory
+// a long Dates picture takes, whatever its height.
+constexpr int kBandRows = 4096;
 
 QRect span(int left, int top, int right, int bottom)
 {
@@ -101,7 +105,14 @@ void CViewPicture::paintFailure(ICanvas &screen, QSize client, const QString &te
                     text);
 }
 
-bool CViewPicture::prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer)
+int CViewPicture::bufferHeight(int pictureHeight, QSize client)
+{
+    if (pictureHeight <= client.height())
+        return client.height();
+    return std::min(pictureHeight, std::max(kBandRows, 2 * client.height()));
+}
+
+bool CViewPicture::prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer, QPoint scroll)
 {
     const int height = scrollHeight(pictureHeight(client), client.height());
     if (!m_scrollSet) {
@@ -113,17 +124,23 @@ bool CViewPicture::prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buf
         return false;
     }
     const bool large = height > client.height();
-    ICanvas *canvas = buffer.allocate(QSize(client.width(), large ? height : client.height()));
+    const int rows = bufferHeight(height, client);
+    ICanvas *canvas = buffer.allocate(QSize(client.width(), rows));
     if (!canvas) {
         paintFailure(screen, client, large ? kLargeBufferBmpError : kBufferBmpError);
         return false;
     }
+    // A band centred on the part on show, kept inside the picture.
+    m_bufferTop = std::clamp(scroll.y() - (rows - client.height()) / 2, 0, std::max(0, height - rows));
+    m_bufferRows = rows;
     canvas->fillRect(QRect(QPoint(0, 0), buffer.picture().size()), kWhite);
     canvas->setTextBackground(false, kWhite);
     m_core.measureFontsIfChanged(*canvas);
     IViewArea *painter = m_core.currentPainter();
-    if (painter && m_core.area() != Area::Notes)
-        painter->paint(*canvas, client.width());
+    if (painter && m_core.area() != Area::Notes) {
+        COffsetCanvas band(*canvas, QPoint(0, -m_bufferTop));
+        painter->paint(m_bufferTop == 0 ? *canvas : band, client.width());
+    }
     buffer.finish();
     m_valid = true;
     return true;
@@ -140,9 +157,10 @@ void CViewPicture::paint(ICanvas &screen, QSize client, QPoint scroll, IViewBuff
     }
     if (m_suppressed)
         return;
-    if (!m_valid && !prepareBuffer(screen, client, buffer))
+    const bool outsideBand = scroll.y() < m_bufferTop || scroll.y() + client.height() > m_bufferTop + m_bufferRows;
+    if ((!m_valid || outsideBand) && !prepareBuffer(screen, client, buffer, scroll))
         return;
-    screen.drawPicture(QPoint(0, 0), buffer.picture(), QRect(scroll, client));
+    screen.drawPicture(QPoint(0, 0), buffer.picture(), QRect(scroll - QPoint(0, m_bufferTop), client));
     paintSelection(screen, client, scroll, pictures);
 }
 

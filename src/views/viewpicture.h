@@ -47,8 +47,14 @@ public:
     // and the selection. The loading screen and the buffer come from the widget.
     void paint(ICanvas &screen, QSize client, QPoint scroll, IViewBuffer &buffer, CLoadingScreen &loading,
                const CViewPictures &pictures);
-    // Prepares the off-screen picture; false after a failure text was painted on screen.
-    bool prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer);
+    // Prepares the off-screen picture for that scroll position; false after a failure text was
+    // painted on screen. A picture taller than the buffer band is painted only in a band
+    // around the part on show, and painted again when the view scrolls out of it.
+    bool prepareBuffer(ICanvas &screen, QSize client, IViewBuffer &buffer, QPoint scroll = QPoint());
+    // Height of the buffer for a picture of that height (the band bound for a tall one).
+    static int bufferHeight(int pictureHeight, QSize client);
+    // Document y of the buffer's first row.
+    int bufferTop() const { return m_bufferTop; }
     static void paintFailure(ICanvas &screen, QSize client, const QString &text);
     void paintSelection(ICanvas &screen, QSize client, QPoint scroll, const CViewPictures &pictures);
 
@@ -58,4 +64,6 @@ private:
     bool m_scrollSet = false;
     bool m_suppressed = false;
     int m_datesHeight = -1; // the cached Dates picture height
+    int m_bufferTop = 0;    // document y of the buffer's first row
+    int m_bufferRows = 0;   // rows the buffer holds
 };

@@ -43,7 +43,7 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
     CFakeDatesHost host;
     CDatesAreas areas(core, clock, source, host);
     areas.registerWith(core);
-    EXPECT_FALSE(areas.options().skipEmpty);
+    EXPECT_FALSE(core.settings().skipEmpty);
 
     core.switchArea(Area::Schedule);
     core.setScheduleView(SchedView::Dates);
@@ -66,8 +66,12 @@ TEST(DatesAreas, RegisteredForDatesAndDayWithStateInTheCore)
     EXPECT_EQ(core.selection().item, 12);
     EXPECT_EQ(core.selection().kind, 0);
 
-    // A full refresh reads the settings again.
+    // A full refresh reads the store-only settings again into the one settings object, and the
+    // Dates view lays out anew by them: an empty day then draws no bar.
+    core.setScheduleView(SchedView::Dates);
+    const int before = areas.datesView().pictureHeight(240);
     store.writeInt(QStringLiteral("Settings"), QStringLiteral("SKIPEMPTY"), 1);
-    areas.dayView().pictureDropped(RefreshScope::All);
-    EXPECT_TRUE(areas.options().skipEmpty);
+    core.refresh(RefreshScope::All);
+    EXPECT_TRUE(core.settings().skipEmpty);
+    EXPECT_LT(areas.datesView().pictureHeight(240), before);
 }

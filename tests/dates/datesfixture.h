@@ -8,7 +8,7 @@
 #include "views/dates/datesenv.h"
 #include "scopenames.h"
 #include "views/dates/dateshost.h"
-#include "views/dates/datesoptions.h"
+#include "settings/viewsettings.h"
 #include "views/dates/datessource.h"
 #include "views/dates/datesstate.h"
 #include "views/viewfonts.h"
@@ -141,7 +141,7 @@ struct CDatesFixture
     CFixedClock clock;
     CRecordingCanvas canvas;
     CRecordingCanvas measure{QSize(240, 10)};
-    CDatesOptions options;
+    CViewSettings options;
     CViewFonts fonts;
     CFakeDatesSource source;
     CFakeDatesHost host;

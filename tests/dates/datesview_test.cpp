@@ -78,20 +78,22 @@ TEST(DatesView, SkipEmptyDrawsTheBarOnlyBeforeADaysFirstLine)
     EXPECT_EQ(f.canvas.findText(QStringLiteral("10:00a-11:00a"))->rect.topLeft(), QPoint(8, 25));
 }
 
-TEST(DatesView, StopsAfterTheBlockThatCrosses5000Pixels)
+// A busy week is drawn to its last day, far past a few thousand pixels.
+TEST(DatesView, BusyDaysAreAllDrawn)
 {
     CDatesFixture f;
     for (int i = 0; i < 300; ++i) {
         f.source.add(100 + i, QDateTime(kMon, QTime(10, 0)), 30, QStringLiteral("a"));
         f.source.add(1000 + i, QDateTime(kMon.addDays(1), QTime(10, 0)), 30, QStringLiteral("b"));
     }
-    f.source.add(5000, QDateTime(kMon.addDays(2), QTime(10, 0)), 30, QStringLiteral("never"));
+    f.source.add(5000, QDateTime(kMon.addDays(7), QTime(10, 0)), 30, QStringLiteral("last day"));
     CDatesView view(f.env);
     view.paint(f.canvas, 240);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("a")), 300);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("b")), 300);
-    EXPECT_EQ(countTexts(f.canvas, QStringLiteral("never")), 0);
-    EXPECT_GT(view.pictureHeight(240), CDayBlock::kStopY);
+    EXPECT_EQ(countTexts(f.canvas, QStringLiteral("last day")), 1);
+    EXPECT_GT(view.pictureHeight(240), 9000);
+
 }
 
 TEST(ApptLine, OneLineSubjectFitsExactlyOrIsCut)
@@ -115,6 +117,69 @@ TEST(ApptLine, OneLineSubjectFitsExactlyOrIsCut)
     f.canvas.clearOps();
     CApptLine::run(ctx, r, kMon, 40, false);
     EXPECT_NE(pictureAt(f.canvas, QPoint(91 + 35 + 4, 43)), nullptr); // the reminder after the text
+}
+
+// Pictures after a subject that ends near the right edge: placed only when they end 5 pixels
+// clear of it (the scroll bar is next), never drawn into it.
+TEST(ApptLine, PicturesStopShortOfTheRightEdge)
+{
+    CDatesFixture f(QDateTime(kMon, QTime(9, 0)), 235);
+    f.options.apptOneLine = true;
+    CApptRecord &r = f.source.add(1, QDateTime(kMon, QTime(10, 0)), 60, QString());
+    r.m_recurring = 1;
+    CDatesContext ctx = f.context();
+    struct Case { int length; bool placed; };
+    for (const Case c : {Case{17, true}, Case{18, true}, Case{19, false}, Case{20, false}}) {
+        r.m_subject = QString(c.length, QLatin1Char('s'));
+        f.canvas.clearOps();
+        CApptLine::run(ctx, r, kMon, 40, false);
+        const QList<CanvasOp> pictures = f.canvas.ops(CanvasOp::Kind::Picture);
+        EXPECT_EQ(pictures.size(), c.placed ? 1 : 0) << c.length;
+        for (const CanvasOp &op : pictures)
+            EXPECT_LE(op.rect.right() + 1, 235 - 5) << c.length;
+    }
+}
+
+// The separator above a day's tasks is drawn where no shaded line band covers it: bands start
+// 2 pixels above their line, as the task painter's does.
+TEST(DatesView, TaskSeparatorStaysClearOfShadedBands)
+{
+    CDatesFixture f;
+    struct CBandLine : ITaskLinePainter
+    {
+        int paintTaskLine(ICanvas &canvas, int clientWidth, const CTaskItem &, int, int y, bool highlighted,
+                          bool draw) const override
+        {
+            if (draw && highlighted)
+                canvas.fillRect(QRect(QPoint(2, y - 2), QPoint(clientWidth - 3, y + 11 + 1)), kRgb(1, 1, 1));
+            return 11;
+        }
+    } line;
+    f.env.taskLine = &line;
+    CTaskItem task;
+    task.oid = 9;
+    task.subject = QStringLiteral("Call");
+    task.hasDueDate = 1;
+    task.dueDate = QDateTime(kMon, QTime(0, 0), Qt::UTC);
+    f.source.taskList = {task};
+    for (const int appointments : {0, 1, 2}) {
+        f.source.appts.clear();
+        for (int i = 0; i < appointments; ++i)
+            f.source.add(1 + i, QDateTime(kMon, QTime(10 + i, 0)), 30, QStringLiteral("Meet"));
+        f.canvas.clearOps();
+        CDayView(f.env).paint(f.canvas, 240);
+        const QList<CanvasOp> &ops = f.canvas.ops();
+        const auto separator = std::find_if(ops.begin(), ops.end(), [](const CanvasOp &op) {
+            return op.kind == CanvasOp::Kind::Line && op.from.x() == 6;
+        });
+        ASSERT_NE(separator, ops.end()) << appointments;
+        const QPoint middle((separator->from.x() + separator->to.x()) / 2, separator->from.y());
+        for (const CanvasOp &op : ops) {
+            if (op.kind == CanvasOp::Kind::FillRect && op.colour != kRgb(255, 255, 255)) {
+                EXPECT_FALSE(op.rect.contains(middle)) << appointments << " appointments";
+            }
+        }
+    }
 }
 
 TEST(ApptLine, WrappedSubjectLocationAndNote)
@@ -157,7 +222,8 @@ TEST(ApptLine, NightAppointmentShowsOnBothDays)
     f.state.day = kMon.addDays(1);
     view.paint(f.canvas, 240);
     EXPECT_EQ(countTexts(f.canvas, QStringLiteral("Night shift")), 1); // once, from the spanning list
-    EXPECT_EQ(f.canvas.findText(QStringLiteral("1:00a"))->rect.topLeft(), QPoint(8 + 15, y));
+    // The arrow that reaches in, then the end time clear of it.
+    EXPECT_EQ(f.canvas.findText(QStringLiteral("1:00a"))->rect.topLeft(), QPoint(8 + 12 + 11 + 3, y));
     span = pictureAt(f.canvas, QPoint(8 + 12, y + 3));
     ASSERT_NE(span, nullptr);
     EXPECT_EQ(span->bounds, QRect(66, 0, 11, 8));

@@ -99,10 +99,11 @@ TEST_F(ApptStoreTest, MonthLoadRestrictsAndCaches)
 
 TEST_F(ApptStoreTest, DatedRangeIsHalfOpenAndAnchored)
 {
-    fs.appts = {fake(1, at(2026, 3, 12, 0, 0)), fake(2, at(2026, 3, 18, 23, 59)), fake(3, at(2026, 3, 19, 0, 0))};
+    // The anchor day and the seven after it: the days the Dates view draws.
+    fs.appts = {fake(1, at(2026, 3, 12, 0, 0)), fake(2, at(2026, 3, 19, 23, 59)), fake(3, at(2026, 3, 20, 0, 0))};
     store.options().viewAhead = 7;
     store.loadDatedRange(QDate(2026, 3, 12), false);
-    EXPECT_EQ(fs.restrictions.last(), QStringLiteral("[Start] >= \"2026-03-12\" AND [Start] < \"2026-03-19\""));
+    EXPECT_EQ(fs.restrictions.last(), QStringLiteral("[Start] >= \"2026-03-12\" AND [Start] < \"2026-03-20\""));
     EXPECT_EQ(subjects(), QStringList({"Appt 1", "Appt 2"}));
     EXPECT_EQ(store.lists().m_anchorDay, 12);
 
@@ -110,7 +111,7 @@ TEST_F(ApptStoreTest, DatedRangeIsHalfOpenAndAnchored)
     EXPECT_EQ(fs.restrictions.size(), 1);
     store.options().viewAhead = 90;
     store.loadDatedRange(QDate(2026, 3, 12), true);
-    EXPECT_EQ(fs.restrictions.last(), QStringLiteral("[Start] >= \"2026-03-12\" AND [Start] < \"2026-06-10\""));
+    EXPECT_EQ(fs.restrictions.last(), QStringLiteral("[Start] >= \"2026-03-12\" AND [Start] < \"2026-06-11\""));
     EXPECT_EQ(subjects().size(), 3);
 
     // A restriction the store refuses leaves the list empty and the anchor unset, so the
@@ -172,9 +173,11 @@ TEST_F(ApptStoreTest, DatabaseRoadReadsRecordsAndSpans)
     late.sensitivity = 2;
     FakeAppt allDay = fake(2, at(2026, 3, 2, 0, 0), 24 * 60);
     allDay.allDay = true;
-    fs.appts = {late, allDay, fake(3, at(2026, 3, 3))};
+    // Store order differs from start order: the list comes out sorted by start.
+    fs.appts = {allDay, fake(3, at(2026, 3, 3)), late};
     store.reloadAppointments(true);
     ASSERT_EQ(store.current().size(), 3);
+    EXPECT_EQ(subjects(), QStringList({"Appt 1", "Appt 2", "Appt 3"}));
     EXPECT_TRUE(store.lists().m_loaded);
     const CApptRecord &r = store.current()[0];
     EXPECT_EQ(r.m_start, at(2026, 3, 1, 22, 0));
@@ -184,10 +187,11 @@ TEST_F(ApptStoreTest, DatabaseRoadReadsRecordsAndSpans)
     EXPECT_EQ(r.m_private, 2); // the raw sensitivity on this road
     EXPECT_EQ(store.current()[1].m_allDay, 1);
     EXPECT_EQ(store.current()[2].m_allDay, 0);
-    // Both the late appointment and the all-day one end on a later date.
-    ASSERT_EQ(store.lists().m_spans.size(), 2);
+    // The late appointment reaches into the next day; the one-day all-day one ends at
+    // midnight and does not.
+    ASSERT_EQ(store.lists().m_spans.size(), 1);
     EXPECT_EQ(store.lists().m_spans[0].m_duration, 180);
-    EXPECT_EQ(store.lists().m_spans[1].m_oid, 2);
+    EXPECT_EQ(store.lists().m_spans[0].m_oid, 1);
 
     // Without force the database road keeps what it has.
     fs.appts.removeLast();

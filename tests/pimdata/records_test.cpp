@@ -66,11 +66,35 @@ TEST(ApptRecord, SpanOfLateEveningAppointment)
     EXPECT_EQ(allDay.spanPosition(d1), CApptRecord::kNoSpan);
     EXPECT_FALSE(allDay.occursOn(d2));
 
-    // Ending at midnight sharp still touches the next date.
-    const CApptSpanRecord toMidnight(QDateTime(d1, QTime(23, 0)), 60);
-    EXPECT_TRUE(toMidnight.spansDays());
-    EXPECT_TRUE(toMidnight.occursOn(d2));
-    EXPECT_FALSE(CApptSpanRecord(QDateTime(d1, QTime(9, 0)), 60).spansDays());
+}
+
+// An end at midnight sharp stays on the day before; one minute more reaches into the next day.
+// Both record kinds answer alike.
+TEST(ApptRecord, LastDayOfEndsAroundMidnight)
+{
+    const QDate d1(2026, 3, 1), d2(2026, 3, 2), d3(2026, 3, 3);
+    struct Case { QTime start; int minutes; QDate lastDay; };
+    const Case cases[] = {
+        {QTime(23, 0), 60, d1},            // ends 0:00 on d2
+        {QTime(0, 0), 24 * 60, d1},        // a whole day
+        {QTime(23, 0), 61, d2},            // ends 0:01 on d2
+        {QTime(0, 0), 2 * 24 * 60, d2},    // two whole days
+        {QTime(22, 0), 2 * 24 * 60 + 1, d3},
+        {QTime(9, 0), 0, d1},              // no length
+        {QTime(9, 0), 60, d1},
+    };
+    for (const Case &c : cases) {
+        const CApptRecord r = appt(QDateTime(d1, c.start), c.minutes);
+        const CApptSpanRecord span(r.m_start, c.minutes);
+        const bool spans = c.lastDay != d1;
+        EXPECT_EQ(r.lastDay(), c.lastDay) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_EQ(span.lastDay(), c.lastDay) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_EQ(r.spansDays(), spans) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_EQ(span.spansDays(), spans) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_EQ(r.occursOn(d2), c.lastDay >= d2) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_EQ(span.occursOn(d2), c.lastDay >= d2) << c.start.toString().toStdString() << " +" << c.minutes;
+        EXPECT_FALSE(span.occursOn(d1.addDays(-1)));
+    }
 }
 
 TEST(ApptRecord, SearchAndCategoryMatch)

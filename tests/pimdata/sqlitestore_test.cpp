@@ -102,7 +102,7 @@ TEST_F(SqliteStoreTest, BothRoadsGiveTheSameItems)
     const QDate high = CApptStore::monthUpperBound(2026, 3);
     const std::string databaseRoad = summary(appts.current(), low, high);
     EXPECT_EQ(appts.current().size(), 7);
-    ASSERT_EQ(appts.lists().m_spans.size(), 2); // the late show and the all-day holiday
+    ASSERT_EQ(appts.lists().m_spans.size(), 1); // the late show; the one-day holiday ends at midnight
     EXPECT_EQ(appts.lists().m_spans[0].m_duration, 180);
 
     appts.options().noteText = 1;

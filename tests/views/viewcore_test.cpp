@@ -137,6 +137,44 @@ TEST(ViewPicture, RefreshDropsThePictureAndSelection)
     EXPECT_EQ(dates.dropped, (QList<int>{-1, 0}));
 }
 
+// A picture far taller than the screen is held as a band around the part on show: the buffer
+// stays small, the part on show is painted at its document place, and scrolling out of the
+// band paints a new one.
+TEST(ViewPicture, TallPictureIsPaintedInABandAroundTheScrollPosition)
+{
+    struct CMarkedArea : CTestArea
+    {
+        CMarkedArea() : CTestArea(100000) {}
+        void paint(ICanvas &canvas, int clientWidth) override
+        {
+            ++paints;
+            canvas.fillRect(QRect(0, 60000, clientWidth, 10), kRgb(9, 8, 7));
+        }
+    } dates;
+    PaintFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Dates);
+    f.core.registerScheduleView(SchedView::Dates, &dates);
+    f.start();
+    CImageViewBuffer buffer;
+    const QSize client(240, 268);
+    CRecordingCanvas screen(client);
+    f.core.picture().paint(screen, client, QPoint(0, 59900), buffer, f.loading, f.pictures);
+    EXPECT_LE(buffer.picture().height(), 4096);
+    const int top = f.core.picture().bufferTop();
+    EXPECT_EQ(buffer.picture().pixel(5, 60000 - top), qRgb(9, 8, 7));
+    const QList<CanvasOp> shown = screen.ops(CanvasOp::Kind::Picture);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.first().bounds, QRect(QPoint(0, 59900 - top), client));
+
+    // Inside the band: the same buffer; outside it: painted again around the new position.
+    f.core.picture().paint(screen, client, QPoint(0, 60100), buffer, f.loading, f.pictures);
+    EXPECT_EQ(dates.paints, 1);
+    f.core.picture().paint(screen, client, QPoint(0, 0), buffer, f.loading, f.pictures);
+    EXPECT_EQ(dates.paints, 2);
+    EXPECT_EQ(f.core.picture().bufferTop(), 0);
+    EXPECT_EQ(f.host.ranges.last().height(), 100000); // the scroll range is the whole picture
+}
+
 TEST(ViewPicture, SelectionFocusAndMarkersInTheDatesView)
 {
     PaintFixture f;
@@ -441,6 +479,41 @@ TEST(ViewCommands, TaskTreeAndTaskListSwitchTheTasksView)
     f.core.onCommand(ShowList);
     EXPECT_FALSE(f.core.settings().taskTree);
     EXPECT_EQ(f.data.calls.size(), 2);
+}
+
+// A tap that selects a line is drawn at once; the same selection again asks for nothing.
+TEST(ViewInput, SelectionChangeRepaints)
+{
+    ViewFixture f;
+    f.start();
+    const int before = f.host.repaints;
+    f.core.setSelection({60, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 1);
+    f.core.setSelection({60, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 1);
+    f.core.setSelection({80, 7, -1, SelectedKind::Appointment});
+    EXPECT_EQ(f.host.repaints, before + 2);
+}
+
+// A full refresh reads the store-only settings again into the one settings object and tells the
+// listeners; a picture refresh does neither.
+TEST(ViewSettingsNotice, FullRefreshRereadsAndTellsListeners)
+{
+    struct CCount : IViewSettingsListener
+    {
+        void viewSettingsChanged() override { ++told; }
+        int told = 0;
+    } listener;
+    ViewFixture f;
+    f.start();
+    f.core.addSettingsListener(&listener);
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("NOTETEXT"), 0);
+    f.core.refresh(RefreshScope::Picture);
+    EXPECT_EQ(listener.told, 0);
+    EXPECT_TRUE(f.core.settings().noteText);
+    f.core.refresh(RefreshScope::All);
+    EXPECT_EQ(listener.told, 1);
+    EXPECT_FALSE(f.core.settings().noteText);
 }
 
 TEST(ViewInput, TapAndHoldRoutesByAreaAndView)

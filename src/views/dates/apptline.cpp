@@ -59,7 +59,7 @@ QList<CApptLine::Picture> CApptLine::itemPictures(const CDatesContext &ctx, cons
         out.append({p.link, 13, false});
     if (ctx.options.showNote && (r.m_hasNote || !r.m_note.isEmpty()))
         out.append({p.note, 10, false});
-    if (ctx.options.showCategory) {
+    if (ctx.options.showCat) {
         for (const QImage &picture : ctx.source.categoryPictures(r))
             out.append({picture, 10, true});
     }
@@ -69,8 +69,9 @@ QList<CApptLine::Picture> CApptLine::itemPictures(const CDatesContext &ctx, cons
 void CApptLine::placePictures(const CDatesContext &ctx, QList<Picture> *waiting, int x, int y,
                               QList<Placed> *placed)
 {
+    // A picture is placed only when it ends clear of the right edge (the scroll bar is next).
     const int limit = ctx.clientWidth - 5;
-    while (!waiting->isEmpty() && x < limit) {
+    while (!waiting->isEmpty() && x + waiting->first().image.width() <= limit) {
         const Picture picture = waiting->takeFirst();
         placed->append({picture.image, QPoint(x, y + 3)});
         x += picture.advance;
@@ -81,7 +82,7 @@ KColor CApptLine::subjectColour(const CDatesContext &ctx, const CApptRecord &r, 
 {
     if (greyed)
         return kGreyedSubject;
-    if (ctx.options.colorCategory && !r.m_categories.isEmpty()) {
+    if (ctx.options.colorCtgy && !r.m_categories.isEmpty()) {
         KColor colour = kBlack;
         return ctx.source.categoryColour(r.m_categories.first(), &colour) ? colour : kBlack;
     }
@@ -101,7 +102,7 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
                                 QDate day, int y, bool greyed)
 {
     ICanvas &c = ctx.canvas;
-    const CDatesOptions &o = ctx.options;
+    const CViewSettings &o = ctx.options;
     const CDatesPictures &p = CDatesPictures::instance();
     c.selectFont(ctx.fonts.list());
     c.setTextColour((!o.statusColors || greyed) ? kGrey : statusColour(r.m_busyStatus));
@@ -127,17 +128,19 @@ void CApptLine::paintTimeColumn(const CDatesContext &ctx, const CApptRecord &r, 
         x += 8;
     const int column = CDatesPictures::spanColumn(r.m_busyStatus, o.statusColors,
                                                   position == CApptRecord::kSpanMiddleDay);
-    c.drawPicture(QPoint(x + 12, y + 3), p.spanStrip,
+    const int spanX = x + 12;
+    c.drawPicture(QPoint(spanX, y + 3), p.spanStrip,
                   QRect(column, 0, CDatesPictures::kSpanWidth, CDatesPictures::kSpanHeight), true,
                   CDatesPictures::kTransparent);
+    // The end time follows the arrow that reaches in, clear of it.
     if (position == CApptRecord::kSpanLastDay && o.apptStartEnd)
-        c.drawText(QPoint(x + 15, y), endText);
+        c.drawText(QPoint(spanX + CDatesPictures::kSpanWidth + 3, y), endText);
 }
 
 int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, int y, bool highlighted)
 {
     ICanvas &c = ctx.canvas;
-    const CDatesOptions &o = ctx.options;
+    const CViewSettings &o = ctx.options;
     const int textX = ctx.fonts.timeColumnWidth();
     const int rowHeight = ctx.fonts.boldRowHeight();
     const int step = rowHeight + 2;
@@ -190,7 +193,7 @@ int CApptLine::run(const CDatesContext &ctx, const CApptRecord &r, QDate day, in
         bool categoriesLeft = false;
         for (const Picture &picture : waiting)
             categoriesLeft = categoriesLeft || picture.category;
-        if (o.showCategory && categoriesLeft) {
+        if (o.showCat && categoriesLeft) {
             waiting.removeIf([](const Picture &picture) { return !picture.category; });
             lineY += step;
             placePictures(ctx, &waiting, textX, lineY, &placed);

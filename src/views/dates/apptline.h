@@ -46,7 +46,7 @@ private:
 
     static QList<Picture> itemPictures(const CDatesContext &ctx, const CApptRecord &record);
     // Places the pictures still waiting after a text that ends at x on the line at y; stops at
-    // the first whose left edge would reach the limit.
+    // the first whose right edge would pass the limit.
     static void placePictures(const CDatesContext &ctx, QList<Picture> *waiting, int x, int y,
                               QList<Placed> *placed);
     static KColor subjectColour(const CDatesContext &ctx, const CApptRecord &record, bool greyed);

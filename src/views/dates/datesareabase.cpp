@@ -118,8 +118,6 @@ int CDatesAreaBase::selectionHeight()
 
 void CDatesAreaBase::pictureDropped(int scope)
 {
-    if (scope == RefreshScope::All && m_env.optionsOwner)
-        m_env.optionsOwner->reloadOptions();
     if (scope != RefreshScope::Picture)
         invalidate();
 }

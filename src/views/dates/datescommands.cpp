@@ -2,7 +2,7 @@
 #include "views/dates/datescommands.h"
 
 #include "platform/clock.h"
-#include "views/dates/datesoptions.h"
+#include "settings/viewsettings.h"
 #include "views/dates/dateshost.h"
 #include "views/dates/datesstate.h"
 #include "views/dates/daybar.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "views/dates/datesoptions.h"
+#include "settings/viewsettings.h"
 
 #include <QDateTime>
 
@@ -26,7 +26,7 @@ struct CDatesContext
 {
     ICanvas &canvas;
     int clientWidth = 240;
-    const CDatesOptions &options;
+    const CViewSettings &options;
     const CViewFonts &fonts;
     const IDatesSource &source;
     QDateTime now;   // local

@@ -9,20 +9,11 @@ class CViewFonts;
 class IClock;
 class IDatesHost;
 class IDatesSource;
-struct CDatesOptions;
 class IDatesState;
-
-// The owner of the areas' options.
-class IDatesOptionsOwner
-{
-public:
-    virtual ~IDatesOptionsOwner() = default;
-    virtual void reloadOptions() = 0;
-};
 
 struct CDatesEnv
 {
-    const CDatesOptions *options = nullptr;
+    const CViewSettings *options = nullptr; // the view's settings, read where they are kept
     const CViewFonts *fonts = nullptr;
     const IDatesSource *source = nullptr;
     IDatesHost *host = nullptr;
@@ -30,6 +21,4 @@ struct CDatesEnv
     IDatesState *state = nullptr;
     ICanvas *measure = nullptr;
     const ITaskLinePainter *taskLine = nullptr; // tasks take one row height without it
-    // Reads the options again when the view drops everything (RefreshScope::All).
-    IDatesOptionsOwner *optionsOwner = nullptr;
 };

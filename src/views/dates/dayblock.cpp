@@ -76,7 +76,7 @@ void CDayBlock::Pass::placeBar()
     *m_firstBar = false;
     int height = barHeight(m_ctx, compact);
     if (m_ctx.draw) {
-        const CDatesOptions &o = m_ctx.options;
+        const CViewSettings &o = m_ctx.options;
         CTitleBarPainter::Style style;
         style.primary = o.titlePrimary;
         style.second = o.titleSecond;
@@ -95,7 +95,7 @@ void CDayBlock::Pass::separator(int y) const
 {
     if (!m_ctx.draw)
         return;
-    const CDatesOptions &o = m_ctx.options;
+    const CViewSettings &o = m_ctx.options;
     if (o.gradient) {
         CTitleBarPainter::Style style;
         style.primary = o.titlePrimary;
@@ -197,7 +197,7 @@ bool CDayBlock::Pass::appointments()
 
 bool CDayBlock::Pass::tasks()
 {
-    const CDatesOptions &o = m_ctx.options;
+    const CViewSettings &o = m_ctx.options;
     if (o.taskSched)
         return true;
     const bool undatedToo = !o.datedTasksOnly && m_date == m_ctx.now.date();
@@ -210,7 +210,8 @@ bool CDayBlock::Pass::tasks()
             continue;
         placeBar();
         if (first) {
-            separator(m_y + 1);
+            // Above the shaded band of a task line (it starts 2 pixels above the line).
+            separator(m_y - 1);
             m_y += 2;
             first = false;
         }

@@ -12,8 +12,10 @@
 class CDayBlock
 {
 public:
-    // Nothing more is laid out below this y.
-    static constexpr int kStopY = 5000;
+    // Nothing more is laid out below this y: a bound on layout work and on the scroll range,
+    // far above what the longest VIEWAHEAD of a busy calendar draws. The view's buffer holds
+    // a band of the picture, so memory does not grow with it.
+    static constexpr int kStopY = 1'000'000;
 
     enum class LineKind { Appointment = 0, Task = 1, DateItem = 2 };
 

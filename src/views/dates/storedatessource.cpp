@@ -2,8 +2,6 @@
 #include "views/dates/storedatessource.h"
 
 #include "pimdata/apptstore.h"
-#include "pimdata/pimstoreaccess.h"
-#include "platform/store/pimprops.h"
 #include "sidefiles/categorytable.h"
 
 const QList<CApptRecord> &CStoreDatesSource::appointments() const
@@ -16,24 +14,12 @@ const QList<CApptSpanRecord> &CStoreDatesSource::spans() const
     return m_appointments.lists().m_spans;
 }
 
-namespace {
-constexpr ObjectId kUnreadable = -2;
-
-QPair<qint64, int> spanKey(const QDateTime &start, int duration)
+bool CStoreDatesSource::findLoaded(const CApptSpanRecord &span, CApptRecord *record) const
 {
-    return {start.toMSecsSinceEpoch() / 60000, duration};
-}
-} // namespace
-
-CStoreDatesSource::SpanRead CStoreDatesSource::readSpanning(int index, CApptRecord *record) const
-{
-    const QList<CApptSpanRecord> &list = spans();
-    if (index < 0 || index >= list.size())
-        return SpanRead::Failed;
-    const CApptSpanRecord &span = list.at(index);
+    // A recurring item's instances share its identifier: the entry is the one at its start.
     auto find = [&](const QList<CApptRecord> &records) {
         for (const CApptRecord &r : records) {
-            if (r.m_duration == span.m_duration && r.m_start == span.m_start) {
+            if (r.m_oid == span.m_oid && r.m_start == span.m_start) {
                 *record = r;
                 return true;
             }
@@ -41,58 +27,26 @@ CStoreDatesSource::SpanRead CStoreDatesSource::readSpanning(int index, CApptReco
         return false;
     };
     const CApptLists &lists = m_appointments.lists();
-    if (find(lists.current()) || find(lists.m_all))
-        return SpanRead::Read;
+    if (find(lists.current()) || (!lists.allIsCurrent() && find(lists.m_all)))
+        return true;
     for (int i = 0; i < lists.m_months.count(); ++i) {
         if (find(lists.m_months.list(i)))
-            return SpanRead::Read;
+            return true;
     }
-    if (!m_access)
+    return false;
+}
+
+CStoreDatesSource::SpanRead CStoreDatesSource::readSpanning(int index, CApptRecord *record) const
+{
+    const QList<CApptSpanRecord> &list = spans();
+    if (index < 0 || index >= list.size())
+        return SpanRead::Failed;
+    const CApptSpanRecord &span = list.at(index);
+    if (span.m_oid == kNoObject)
         return SpanRead::Missing;
-    const ObjectId oid = spanningOid(span);
-    if (oid == kUnreadable)
-        return SpanRead::Failed;
-    return oid == kNoObject ? SpanRead::Missing : readFromDatabase(oid, record);
-}
-
-ObjectId CStoreDatesSource::spanningOid(const CApptSpanRecord &span) const
-{
-    size_t signature = 0;
-    for (const CApptSpanRecord &s : spans())
-        signature = qHashMulti(signature, s.m_start.toMSecsSinceEpoch(), s.m_duration);
-    if (!m_spanOidsRead || signature != m_spanSignature) {
-        IRecordDatabase *db = m_access->database(StoreDb::Appointments);
-        if (!db || db->seekToBeginning() != 0)
-            return kUnreadable;
-        m_spanOids.clear();
-        const QList<PropTag> tags{ApptTag::Start, ApptTag::Duration};
-        QList<CPropValue> values;
-        while (const ObjectId id = db->readRecord(tags, &values)) {
-            if (values.size() < 2 || !values[0].found)
-                continue;
-            const CApptSpanRecord candidate(values[0].fileTime.toLocalTime(), CCategoryTable::propNumber(values[1]));
-            if (candidate.spansDays())
-                m_spanOids.insert(spanKey(candidate.m_start, candidate.m_duration), id);
-        }
-        m_spanSignature = signature;
-        m_spanOidsRead = true;
-    }
-    return m_spanOids.value(spanKey(span.m_start, span.m_duration), kNoObject);
-}
-
-CStoreDatesSource::SpanRead CStoreDatesSource::readFromDatabase(ObjectId oid, CApptRecord *record) const
-{
-    IRecordDatabase *db = m_access->database(StoreDb::Appointments);
-    if (!db || !db->seekToRecord(oid))
-        return SpanRead::Failed;
-    QList<CPropValue> values;
-    const ObjectId read = db->readRecord(CApptStore::scanTags(true), &values);
-    if (read == 0)
-        return SpanRead::Failed;
-    *record = m_appointments.recordFromDatabase(values);
-    record->m_oid = read;
-    m_appointments.resolveDatabaseCategories(record);
-    return SpanRead::Read;
+    if (findLoaded(span, record))
+        return SpanRead::Read;
+    return m_appointments.readAppointment(span.m_oid, record) ? SpanRead::Read : SpanRead::Missing;
 }
 
 bool CStoreDatesSource::categoryColour(const QString &name, KColor *colour) const

@@ -5,13 +5,8 @@
 
 #include "views/dates/datessource.h"
 
-#include <QHash>
-#include <QPair>
-#include <QSet>
-
 class CApptStore;
 class CCategoryTable;
-class CPimStoreAccess;
 
 class CStoreDatesSource : public IDatesSource
 {
@@ -22,11 +17,10 @@ public:
 
     const QList<CApptRecord> &appointments() const override;
     const QList<CApptSpanRecord> &spans() const override;
-    // The spanning entry's appointment, looked up in the loaded lists by its start and
-    // duration (the spanning list keeps no identifier); failing that, read from the
-    // appointments database when the store access is given.
+    // The spanning entry's appointment by the entry's identifier: from the loaded lists when
+    // they hold it (same item, same start), otherwise read from the store; the loaded range
+    // need not reach back to the day it began.
     SpanRead readSpanning(int index, CApptRecord *record) const override;
-    void setStoreAccess(CPimStoreAccess *access) { m_access = access; }
     const CDateItemArray &dateItems() const override { return m_dateItems; }
     const QList<CTaskItem> &tasks() const override { return m_tasks; }
     // Every item passes until the category filters exist.
@@ -39,17 +33,9 @@ public:
     bool hasLinks(ObjectId) const override { return false; }
 
 private:
-    // Identifier of the spanning record with that start and duration, from one pass over the
-    // database kept until the spanning list changes; kNoObject when there is none, -2 when
-    // the database cannot be read.
-    ObjectId spanningOid(const CApptSpanRecord &span) const;
-    SpanRead readFromDatabase(ObjectId oid, CApptRecord *record) const;
+    bool findLoaded(const CApptSpanRecord &span, CApptRecord *record) const;
 
     const CApptStore &m_appointments;
-    CPimStoreAccess *m_access = nullptr;
-    mutable QHash<QPair<qint64, int>, ObjectId> m_spanOids;
-    mutable size_t m_spanSignature = 0;
-    mutable bool m_spanOidsRead = false;
     const CCategoryTable &m_categories;
     const CDateItemArray &m_dateItems;
     const QList<CTaskItem> &m_tasks;

@@ -1,20 +1,20 @@
-// CTaskViewSettings: copies of the view's settings plus the task-only values.
+// CTaskViewSettings: the task views' settings worked out from the view's.
 #include "views/tasks/taskviewsettings.h"
 
 #include "settings/settingsaccess.h"
 #include "settings/viewsettings.h"
 
-CTaskViewSettings CTaskViewSettings::fromView(const CViewSettings &view, const IProfileStore &store)
+CTaskViewSettings CTaskViewSettings::fromView(const CViewSettings &view, int taskSort)
 {
     CTaskViewSettings s;
-    s.taskSort = CSettingsAccess::readInt(store, SettingId::TaskSort);
+    s.taskSort = taskSort;
     s.taskTree = view.taskTree;
     s.hideCompleted = view.hideCompleted;
     s.hidePrivate = view.hidePrivate;
     s.hideEmptyCat = view.hideEmptyCat;
     s.expandTrees = view.expandTrees;
-    s.redDueTask = CSettingsAccess::readFlag(store, SettingId::RedDueTask);
-    s.crossOutTask = CSettingsAccess::readFlag(store, SettingId::CrossOutTask);
+    s.redDueTask = view.redDueTask;
+    s.crossOutTask = view.crossOutTask;
     s.colorCtgy = view.colorCtgy;
     s.showCat = view.showCat;
     s.showNote = view.showNote;
@@ -22,7 +22,7 @@ CTaskViewSettings CTaskViewSettings::fromView(const CViewSettings &view, const I
     s.backHighlight = view.backHighlight;
     s.clearType = view.clearType;
     s.fontHeight = view.fontHeight;
-    s.dateFormat = CSettingsAccess::readInt(store, SettingId::DateFrmt);
+    s.dateFormat = view.dateFormat;
     s.title.primary = view.titlePrimary;
     s.title.second = view.titleSecond;
     s.title.thinBar = view.thinBar;
@@ -33,5 +33,5 @@ CTaskViewSettings CTaskViewSettings::fromView(const CViewSettings &view, const I
 
 CTaskViewSettings CTaskViewSettings::load(const IProfileStore &store)
 {
-    return fromView(CViewSettings::load(store), store);
+    return fromView(CViewSettings::load(store), CSettingsAccess::readInt(store, SettingId::TaskSort));
 }

@@ -1,5 +1,6 @@
-// CTaskViewSettings: the settings the task views and the task line painter use, copied from
-// the view before every rebuild. Colours are 0x00BBGGRR; FONTHEIGHT is pixels.
+// CTaskViewSettings: the settings the task views and the task line painter use, worked out
+// from the view's settings (CViewSettings, which keeps each value) and the sort order in force;
+// made again when the view's settings change. Colours are 0x00BBGGRR; FONTHEIGHT is pixels.
 #pragma once
 
 #include "platform/canvas.h"
@@ -29,7 +30,7 @@ struct CTaskViewSettings
     int dateFormat = 1;                // DATEFRMT: the task line's short date
     CTitleBarPainter::Style title;     // THINBAR, GRADIENT, HORZGRADIENT, title colours
 
-    // Takes the view's copies and reads the task-only values from the store.
-    static CTaskViewSettings fromView(const CViewSettings &view, const IProfileStore &store);
+    static CTaskViewSettings fromView(const CViewSettings &view, int taskSort);
+    // From the view's settings and TASKSORT as stored.
     static CTaskViewSettings load(const IProfileStore &store);
 };
