@@ -304,8 +304,10 @@ public:
         m_props[name] = v;
         return true;
     }
-    void display(bool) override
+    void display(bool openOnEditPage) override
     {
+        m_store.displayed.append(m_id);
+        m_store.displayedOnEditPage.append(openOnEditPage);
         if (!m_store.displaySubject.isEmpty()) {
             m_props[PimProp::Subject] = m_store.displaySubject;
             save();

@@ -88,8 +88,7 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     // Remove through the question.
     area.settings().taskSort = 0;
     area.rebuildTaskView();
-    ASSERT_TRUE(area.list().select(area.list().rowOf(dated)));
     s.ui.queueAnswer(true);
-    EXPECT_TRUE(area.commands().removeTask());
+    EXPECT_TRUE(area.commands().removeTask(dated));
     EXPECT_FALSE(storedProperty(path, dated, PimProp::Subject).isValid());
 }
