@@ -134,6 +134,20 @@ ObjectId CTaskCommands::copyTask(ObjectId id)
     return copyId;
 }
 
+bool CTaskCommands::beamTask(ObjectId id)
+{
+    if (id < 0)
+        return false;
+    CPimSession session(m_factory);
+    if (!session)
+        return false;
+    std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+    std::unique_ptr<IPimFolder> infrared = session.app()->defaultFolder(StoreFolder::Infrared);
+    if (!item || item->kind() != ItemKind::Task || !infrared || !infrared->addItem(*item, ItemKind::Task))
+        return false;
+    return infrared->send();
+}
+
 bool CTaskCommands::removeTask(ObjectId id)
 {
     if (id < 0)

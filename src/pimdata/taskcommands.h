@@ -47,6 +47,9 @@ public:
     void viewTask(ObjectId id, bool onEditPage = false);
     // Copies that task in the store; returns the copy's identifier or -1.
     ObjectId copyTask(ObjectId id);
+    // "Beam": writes that task into the infrared outbox as Beam does for an appointment;
+    // false when nothing was sent.
+    bool beamTask(ObjectId id);
     // Asks "Are you sure you would like to delete '%s'?" and deletes that task.
     // Returns true when the store deleted it.
     bool removeTask(ObjectId id);

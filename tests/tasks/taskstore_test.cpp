@@ -10,6 +10,8 @@
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -84,6 +86,17 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     // Due-date order through the store's sorted open.
     area.taskSortChanged(area.settings().taskSort, TaskSort::DueDate);
     EXPECT_EQ(area.taskArray().first().subject, "Dated");
+
+    // Beam writes the task into the outbox as vCalendar 1.0.
+    s.store->setInfraredFolders(dir.filePath("in"), dir.filePath("out"));
+    ASSERT_TRUE(area.commands().beamTask(dated));
+    const QStringList sent = QDir(dir.filePath("out")).entryList({"*.vcs"}, QDir::Files);
+    ASSERT_EQ(sent.size(), 1);
+    QFile beamed(QDir(dir.filePath("out")).filePath(sent.first()));
+    ASSERT_TRUE(beamed.open(QIODevice::ReadOnly));
+    const QByteArray text = beamed.readAll();
+    EXPECT_TRUE(text.contains("VERSION:1.0\r\n") && text.contains("BEGIN:VTODO") && text.contains("SUMMARY:Dated"))
+        << text.toStdString();
 
     // Remove through the question.
     area.settings().taskSort = 0;

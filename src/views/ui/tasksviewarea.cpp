@@ -58,6 +58,9 @@ bool CTasksViewArea::command(int id)
     case ViewCommand::Copy:
         commands.copyTask(task);
         return true;
+    case ViewCommand::Beam:
+        commands.beamTask(task);
+        return true;
     case ViewCommand::Remove:
         commands.removeTask(task);
         return true;
