@@ -24,11 +24,18 @@ std::unique_ptr<IPimItem> CApptCommands::occurrenceOn(CPimSession &session, Obje
 {
     if (!day.isValid() || !session)
         return nullptr;
+    // The occurrence that starts on that day, else one that reaches into it.
+    const CApptRecord *reaching = nullptr;
+    const QDateTime dayStart(day, QTime(0, 0));
     for (const CApptRecord &r : m_appointments.current()) {
-        if (r.m_oid == oid && r.m_recurring && r.m_start.date() == day)
+        if (r.m_oid != oid || !r.m_recurring)
+            continue;
+        if (r.m_start.date() == day)
             return session.app()->occurrence(oid, r.m_start);
+        if (!reaching && r.m_start < dayStart && r.m_start.addSecs(60LL * r.m_duration) > dayStart)
+            reaching = &r;
     }
-    return nullptr;
+    return reaching ? session.app()->occurrence(oid, reaching->m_start) : nullptr;
 }
 
 CApptCommands::Scope CApptCommands::askScope(const QString &verb, const QString &subject)
@@ -69,8 +76,14 @@ bool CApptCommands::deleteAppointment(ObjectId oid, QDate day)
             if (scope == Scope::Cancel)
                 return false;
             occurrenceOnly = scope == Scope::This;
-        } else if (!m_access.ui().askYesNo(QStringLiteral("Are you sure you would like to delete '%1'?").arg(subject))) {
-            return false;
+        } else {
+            item = session.app()->itemFromOid(oid);
+            // A series whose occurrence is not known here is deleted whole: the question says so.
+            const bool series = item && item->property(PimProp::IsRecurring).toBool();
+            const QString question = series ? QStringLiteral("Are you sure you would like to delete all occurrences of '%1'?")
+                                            : QStringLiteral("Are you sure you would like to delete '%1'?");
+            if (!m_access.ui().askYesNo(question.arg(subject)))
+                return false;
         }
         if (!occurrenceOnly)
             item = session.app()->itemFromOid(oid);

@@ -65,13 +65,13 @@ protected:
         appts->reloadAppointments(true);
     }
 
-    ObjectId add(const QString &subject, const QDateTime &start, const QString &rule = QString())
+    ObjectId add(const QString &subject, const QDateTime &start, const QString &rule = QString(), int minutes = 15)
     {
         CPimSession session(*store);
         auto item = session.newItem(ItemKind::Appointment);
         item->setProperty(PimProp::Subject, subject);
         item->setProperty(PimProp::Start, start);
-        item->setProperty(PimProp::Duration, 15);
+        item->setProperty(PimProp::Duration, minutes);
         if (!rule.isEmpty())
             item->setProperty(PimProp::Recurrence, rule);
         EXPECT_TRUE(item->save());
@@ -129,6 +129,20 @@ TEST_F(OccurrenceCommandsTest, RemoveAsksForThisOccurrenceOrAll)
     EXPECT_TRUE(commands->deleteAppointment(single, QDate(2026, 3, 10)));
     EXPECT_EQ(ui.questions(), QStringList({"Are you sure you would like to delete 'Dentist'?"}));
     EXPECT_TRUE(ui.choices().isEmpty());
+
+    // Selected on the day after its start, an overnight occurrence is still the one meant.
+    const ObjectId night = add(QStringLiteral("Night"), QDateTime(QDate(2026, 3, 20), QTime(22, 0)),
+                               QStringLiteral("FREQ=WEEKLY;COUNT=2"), 600);
+    appts->reloadAppointments(true);
+    ui.queueChoice(0);
+    EXPECT_TRUE(commands->deleteAppointment(night, QDate(2026, 3, 21)));
+    EXPECT_TRUE(listed().contains("Night 27"));
+    EXPECT_FALSE(listed().contains("Night 20"));
+
+    // Without a known occurrence the whole series goes, and the question says so.
+    ui.clear();
+    EXPECT_FALSE(commands->deleteAppointment(night, QDate()));
+    EXPECT_EQ(ui.questions(), QStringList({"Are you sure you would like to delete all occurrences of 'Night'?"}));
 }
 
 TEST_F(OccurrenceCommandsTest, EditAsksForThisOccurrenceOrAll)
