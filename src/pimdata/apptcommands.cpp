@@ -20,33 +20,93 @@ CApptCommands::CApptCommands(CPimStoreAccess &access, CApptStore &appointments, 
 {
 }
 
-bool CApptCommands::deleteAppointment(ObjectId oid)
+std::unique_ptr<IPimItem> CApptCommands::occurrenceOn(CPimSession &session, ObjectId oid, QDate day) const
+{
+    if (!day.isValid() || !session)
+        return nullptr;
+    // The occurrence that starts on that day, else one that reaches into it.
+    const CApptRecord *reaching = nullptr;
+    const QDateTime dayStart(day, QTime(0, 0));
+    for (const CApptRecord &r : m_appointments.current()) {
+        if (r.m_oid != oid || !r.m_recurring)
+            continue;
+        if (r.m_start.date() == day)
+            return session.app()->occurrence(oid, r.m_start);
+        if (!reaching && r.m_start < dayStart && r.m_start.addSecs(60LL * r.m_duration) > dayStart)
+            reaching = &r;
+    }
+    return reaching ? session.app()->occurrence(oid, reaching->m_start) : nullptr;
+}
+
+CApptCommands::Scope CApptCommands::askScope(const QString &verb, const QString &subject)
+{
+    const QString question = QStringLiteral("'%1' is a recurring appointment. %2 this occurrence only, or all "
+                                            "occurrences?").arg(subject, verb);
+    switch (m_access.ui().askChoice(question, {kThisOccurrence, kAllOccurrences})) {
+    case 0: return Scope::This;
+    case 1: return Scope::All;
+    default: return Scope::Cancel;
+    }
+}
+
+bool CApptCommands::removeItem(IPimItem &item, bool occurrenceOnly)
+{
+    // The echo of this change is ignored once; a failed delete makes no echo.
+    m_access.suppressNextNotification();
+    if (occurrenceOnly ? item.removeOccurrence() : item.remove())
+        return true;
+    m_access.takeSuppress();
+    m_access.ui().message(kAppointmentNotDeleted);
+    return false;
+}
+
+bool CApptCommands::deleteAppointment(ObjectId oid, QDate day)
 {
     if (oid < 0)
-        return false;
-    const QString question = QStringLiteral("Are you sure you would like to delete '%1'?").arg(subjectOf(oid));
-    if (!m_access.ui().askYesNo(question))
         return false;
     {
         CPimSession session(m_access.objectModel());
         if (!session)
             return false;
-        std::unique_ptr<IPimItem> item = session.app()->itemFromOid(oid);
+        const QString subject = subjectOf(oid);
+        std::unique_ptr<IPimItem> item = occurrenceOn(session, oid, day);
+        bool occurrenceOnly = false;
+        if (item) {
+            const Scope scope = askScope(QStringLiteral("Delete"), subject);
+            if (scope == Scope::Cancel)
+                return false;
+            occurrenceOnly = scope == Scope::This;
+        } else {
+            item = session.app()->itemFromOid(oid);
+            // A series whose occurrence is not known here is deleted whole: the question says so.
+            const bool series = item && item->property(PimProp::IsRecurring).toBool();
+            const QString question = series ? QStringLiteral("Are you sure you would like to delete all occurrences of '%1'?")
+                                            : QStringLiteral("Are you sure you would like to delete '%1'?");
+            if (!m_access.ui().askYesNo(question.arg(subject)))
+                return false;
+        }
+        if (!occurrenceOnly)
+            item = session.app()->itemFromOid(oid);
         if (!item) {
             m_access.ui().message(kAppointmentNotDeleted);
             return false;
         }
-        // The echo of this change is ignored once; a failed delete makes no echo.
-        m_access.suppressNextNotification();
-        if (!item->remove()) {
-            m_access.takeSuppress();
-            m_access.ui().message(kAppointmentNotDeleted);
+        if (!removeItem(*item, occurrenceOnly))
             return false;
-        }
     }
     m_appointments.reloadAppointments(true);
     m_host.refresh(RefreshScope::Schedule);
     return true;
+}
+
+QString CApptCommands::receivedText(const CInfraredReceipt &receipt)
+{
+    QString text = receipt.items == 0   ? QStringLiteral("No items were received.")
+                   : receipt.items == 1 ? QStringLiteral("1 item was received.")
+                                        : QStringLiteral("%1 items were received.").arg(receipt.items);
+    if (!receipt.ok && !receipt.message.isEmpty())
+        text += QStringLiteral("\n") + receipt.message;
+    return text;
 }
 
 void CApptCommands::infraredIn(int currentArea)
@@ -55,7 +115,7 @@ void CApptCommands::infraredIn(int currentArea)
         CPimSession session(m_access.objectModel());
         if (!session)
             return;
-        session.app()->receiveInfrared();
+        m_access.ui().message(receivedText(session.app()->receiveInfrared()));
     }
     int scope = RefreshScope::Schedule;
     if (currentArea == Area::Contacts) {
@@ -122,21 +182,44 @@ bool CApptCommands::editNewAppointment(ObjectId oid)
 
 bool CApptCommands::editNew(IPimItem &item)
 {
-    item.display(true);
+    const bool shown = item.oid() != kNoObject; // the quick entry stored it and the view shows it
+    const bool saved = item.display(true);
     const QString subject = item.property(PimProp::Subject).toString();
-    if (subject.isEmpty() || subject.compare(QStringLiteral("No subject"), Qt::CaseInsensitive) == 0) {
-        if (item.oid() != kNoObject)
-            item.remove();
+    const bool noSubject = subject.isEmpty() || subject.compare(QStringLiteral("No subject"), Qt::CaseInsensitive) == 0;
+    if (saved && !noSubject)
+        return true;
+    // Cancelled or left without a subject: the new item is gone again.
+    if (item.oid() == kNoObject)
+        return false;
+    if (!shown) {
+        item.remove();
         return false;
     }
-    return item.oid() != kNoObject;
+    if (removeItem(item, false)) {
+        m_appointments.reloadAppointments(true);
+        m_host.refresh(RefreshScope::Schedule);
+    }
+    return false;
 }
 
-bool CApptCommands::openExisting(ObjectId oid, bool onEditPage)
+bool CApptCommands::openExisting(ObjectId oid, QDate day, bool onEditPage)
 {
     {
         CPimSession session(m_access.objectModel());
-        std::unique_ptr<IPimItem> item = session.item(oid);
+        std::unique_ptr<IPimItem> item = occurrenceOn(session, oid, day);
+        if (item) {
+            const Scope scope = askScope(QStringLiteral("Change"), subjectOf(oid));
+            if (scope == Scope::Cancel)
+                return false;
+            // The detached occurrence is stored only when its editor saves it.
+            item = scope == Scope::This ? item->detachOccurrence() : session.item(oid);
+            if (!item) {
+                m_access.ui().message(kAppointmentNotSaved);
+                return false;
+            }
+        } else {
+            item = session.item(oid);
+        }
         if (!item)
             return false;
         item->display(onEditPage);
@@ -145,12 +228,12 @@ bool CApptCommands::openExisting(ObjectId oid, bool onEditPage)
     return true;
 }
 
-bool CApptCommands::editAppointment(ObjectId oid)
+bool CApptCommands::editAppointment(ObjectId oid, QDate day)
 {
-    return oid >= 0 && openExisting(oid, true);
+    return oid >= 0 && openExisting(oid, day, true);
 }
 
-bool CApptCommands::viewAppointment(ObjectId oid)
+bool CApptCommands::viewAppointment(ObjectId oid, QDate day)
 {
-    return oid >= 0 && openExisting(oid, false);
+    return oid >= 0 && openExisting(oid, day, false);
 }

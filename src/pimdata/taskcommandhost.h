@@ -1,5 +1,5 @@
 // ITaskCommandHost: what the task commands ask of the view that owns the task array: the
-// array itself, the selection, reloads, the suppress-next-notification flag, the journal
+// array itself, reloads, the suppress-next-notification flag, the journal
 // hooks and the redraw of the task views. The view implements it; tests use a fake.
 #pragma once
 
@@ -13,7 +13,6 @@ public:
     virtual ~ITaskCommandHost() = default;
 
     virtual QList<CTaskItem> &taskArray() = 0;
-    virtual ObjectId selectedTask() const = 0; // -1: none
     virtual int taskSort() const = 0;          // TASKSORT
     virtual bool hideCompleted() const = 0;    // HIDECOMPLETED
 
@@ -31,8 +30,8 @@ public:
     virtual void refreshTaskView() = 0;
     // Redraws only the row or node of that task.
     virtual void redrawTask(ObjectId id) = 0;
-    // Takes the selected row (list) or node (tree) away without rebuilding the view.
-    virtual void removeSelectedTaskRow() = 0;
+    // Takes that task's row (list) or node (tree) away without rebuilding the view.
+    virtual void removeTaskRow(ObjectId id) = 0;
     // Switches the task view's redrawing off and on around a batch of changes.
     virtual void setTaskViewRedraw(bool) {}
 };

@@ -77,7 +77,7 @@ ObjectId CTaskCommands::newTask()
         std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Task);
         if (!item)
             return kNoObject;
-        item->display();
+        item->display(true);
         id = item->oid();
     }
     m_host.reloadTasks();
@@ -93,9 +93,8 @@ ObjectId CTaskCommands::newTask()
     return id;
 }
 
-void CTaskCommands::viewTask(bool onEditPage)
+void CTaskCommands::viewTask(ObjectId id, bool onEditPage)
 {
-    const ObjectId id = m_host.selectedTask();
     if (id < 0)
         return;
     {
@@ -110,9 +109,8 @@ void CTaskCommands::viewTask(bool onEditPage)
     m_host.refreshTaskView();
 }
 
-ObjectId CTaskCommands::copyTask()
+ObjectId CTaskCommands::copyTask(ObjectId id)
 {
-    const ObjectId id = m_host.selectedTask();
     if (id < 0)
         return kNoObject;
     ObjectId copyId = kNoObject;
@@ -136,9 +134,22 @@ ObjectId CTaskCommands::copyTask()
     return copyId;
 }
 
-bool CTaskCommands::removeTask()
+bool CTaskCommands::beamTask(ObjectId id)
 {
-    const ObjectId id = m_host.selectedTask();
+    if (id < 0)
+        return false;
+    CPimSession session(m_factory);
+    if (!session)
+        return false;
+    std::unique_ptr<IPimItem> item = session.app()->itemFromOid(id);
+    std::unique_ptr<IPimFolder> infrared = session.app()->defaultFolder(StoreFolder::Infrared);
+    if (!item || item->kind() != ItemKind::Task || !infrared || !infrared->addItem(*item, ItemKind::Task))
+        return false;
+    return infrared->send();
+}
+
+bool CTaskCommands::removeTask(ObjectId id)
+{
     if (id < 0)
         return false;
     CPimSession session(m_factory);
@@ -158,7 +169,7 @@ bool CTaskCommands::removeTask()
     m_host.setSuppressNextNotification();
     m_host.journalItemRemoved(id);
     removeFromArray(&m_host.taskArray(), id);
-    m_host.removeSelectedTaskRow();
+    m_host.removeTaskRow(id);
     m_host.refreshTaskView();
     return true;
 }

@@ -40,15 +40,19 @@ public:
     ObjectId createTask(const QString &subject, int priority);
     ObjectId createTask(const QString &subject, const QDateTime &due, int priority);
 
-    // The store's own task dialog for a new task. Returns its identifier (-1: not saved).
+    // The store's own task dialog for a new task, opened on its editing page. Returns its
+    // identifier (-1: not saved).
     ObjectId newTask();
-    // Opens the selected task in the store's dialog (edit starts on the editing page).
-    void viewTask(bool onEditPage = false);
-    // Copies the selected task in the store; returns the copy's identifier or -1.
-    ObjectId copyTask();
-    // Asks "Are you sure you would like to delete '%s'?" and deletes the selected task.
+    // Opens that task in the store's dialog (edit starts on the editing page).
+    void viewTask(ObjectId id, bool onEditPage = false);
+    // Copies that task in the store; returns the copy's identifier or -1.
+    ObjectId copyTask(ObjectId id);
+    // "Beam": writes that task into the infrared outbox as Beam does for an appointment;
+    // false when nothing was sent.
+    bool beamTask(ObjectId id);
+    // Asks "Are you sure you would like to delete '%s'?" and deletes that task.
     // Returns true when the store deleted it.
-    bool removeTask();
+    bool removeTask(ObjectId id);
     // Flips the completion of that task in the store and the array. Returns false when the
     // task is not in the array or the store could not be reached.
     bool toggleCompletion(ObjectId id);

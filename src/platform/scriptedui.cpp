@@ -10,25 +10,32 @@ QString captionOr(const QString &caption)
 
 void CScriptedUi::message(const QString &text, const QString &caption)
 {
-    m_shown.append({Shown::Kind::Message, text, captionOr(caption), {}, {}});
+    m_shown.append({Shown::Kind::Message, text, captionOr(caption), {}, {}, {}});
 }
 
 bool CScriptedUi::askYesNo(const QString &text, const QString &caption)
 {
-    m_shown.append({Shown::Kind::Question, text, captionOr(caption), {}, {}});
+    m_shown.append({Shown::Kind::Question, text, captionOr(caption), {}, {}, {}});
     return m_answers.isEmpty() ? false : m_answers.dequeue();
+}
+
+int CScriptedUi::askChoice(const QString &text, const QStringList &answers, const QString &caption)
+{
+    m_shown.append({Shown::Kind::Choice, text, captionOr(caption), {}, {}, answers});
+    const int index = m_choices.isEmpty() ? -1 : m_choices.dequeue();
+    return index >= 0 && index < answers.size() ? index : -1;
 }
 
 QString CScriptedUi::openFileName(const QString &filter, const QString &defaultExtension)
 {
-    m_shown.append({Shown::Kind::OpenFile, filter, {}, defaultExtension, {}});
+    m_shown.append({Shown::Kind::OpenFile, filter, {}, defaultExtension, {}, {}});
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 
 QString CScriptedUi::saveFileName(const QString &filter, const QString &defaultExtension,
                                   const QString &proposedName)
 {
-    m_shown.append({Shown::Kind::SaveFile, filter, {}, defaultExtension, proposedName});
+    m_shown.append({Shown::Kind::SaveFile, filter, {}, defaultExtension, proposedName, {}});
     return m_fileNames.isEmpty() ? QString() : m_fileNames.dequeue();
 }
 
@@ -70,12 +77,18 @@ QStringList CScriptedUi::questions() const
     return texts(Shown::Kind::Question);
 }
 
+QStringList CScriptedUi::choices() const
+{
+    return texts(Shown::Kind::Choice);
+}
+
 void CScriptedUi::clear()
 {
     m_shown.clear();
     m_urls.clear();
     m_processes.clear();
     m_answers.clear();
+    m_choices.clear();
     m_fileNames.clear();
     m_waitChanges = 0;
 }

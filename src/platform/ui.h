@@ -15,6 +15,9 @@ public:
     virtual void message(const QString &text, const QString &caption = QString()) = 0;
     // true for Yes.
     virtual bool askYesNo(const QString &text, const QString &caption = QString()) = 0;
+    // A question with the given answers (at most three, short texts) and Cancel: the index of
+    // the answer chosen, -1 for Cancel.
+    virtual int askChoice(const QString &text, const QStringList &answers, const QString &caption = QString()) = 0;
     // filter uses the "Name (*.ext)|*.ext|...||" form; an empty result means cancelled.
     virtual QString openFileName(const QString &filter, const QString &defaultExtension) = 0;
     virtual QString saveFileName(const QString &filter, const QString &defaultExtension,

@@ -15,6 +15,7 @@ public:
 
     void message(const QString &text, const QString &caption = QString()) override;
     bool askYesNo(const QString &, const QString & = QString()) override { return false; }
+    int askChoice(const QString &, const QStringList &, const QString & = QString()) override { return -1; }
     QString openFileName(const QString &, const QString &) override { return QString(); }
     QString saveFileName(const QString &, const QString &, const QString &) override { return QString(); }
     void setWaitCursor(bool on) override;

@@ -85,6 +85,19 @@ TEST_F(ApptCommandsTest, InfraredInReloadsTheCurrentArea)
         EXPECT_EQ(log, c.expected) << c.area;
     }
     EXPECT_EQ(fs.receives, 3);
+
+    // Each receive says how many items arrived, and the first problem.
+    struct Told { CInfraredReceipt receipt; const char *text; };
+    const Told told[] = {{{true, 0, {}}, "No items were received."},
+                         {{true, 1, {}}, "1 item was received."},
+                         {{false, 2, "three.ics:2: BEGIN:VEVENT is never closed"},
+                          "2 items were received.\nthree.ics:2: BEGIN:VEVENT is never closed"}};
+    for (const Told &t : told) {
+        ui.clear();
+        fs.receipt = t.receipt;
+        commands.infraredIn(Area::Schedule);
+        EXPECT_EQ(ui.messages(), QStringList{t.text});
+    }
 }
 
 TEST_F(ApptCommandsTest, BeamsAnAppointmentOfTheScheduleOnly)

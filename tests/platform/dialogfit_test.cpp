@@ -32,7 +32,7 @@ public:
         m_values[name] = value;
         return true;
     }
-    void display(bool) override {}
+    bool display(bool) override { return false; }
     bool save() override { return true; }
     bool remove() override { return true; }
     std::unique_ptr<IPimItem> copy() override { return nullptr; }
@@ -71,6 +71,12 @@ TEST(DialogFit, EveryPlatformDialogFitsTheScreenBothWays)
         {"question",
          [](QWidget *p) {
              return new CMessageDialog("Korv-Planner", kLongText, QDialogButtonBox::Yes | QDialogButtonBox::No, p);
+         }},
+        {"choice",
+         [](QWidget *p) {
+             auto *box = new CMessageDialog("Korv-Planner", kLongText, QDialogButtonBox::Cancel, p);
+             box->addAnswers({"This occurrence", "All occurrences"});
+             return box;
          }},
         {"colours", [](QWidget *p) { return new CColourGridDialog(QColor(1, 2, 3), "Background Hightlight Color", p); }},
         {"occurs-monthly", [](QWidget *p) { return new CRecurrenceEditor("FREQ=MONTHLY;BYDAY=2TU;COUNT=5", {}, p); }},

@@ -58,6 +58,30 @@ struct BoxWatcher
 };
 } // namespace
 
+TEST(QtUi, ChoiceGivesTheIndexOfTheAnswerOrCancel)
+{
+    CQtUi ui;
+    const QStringList answers{"This occurrence", "All occurrences"};
+    for (const int pick : {0, 1, -1}) {
+        QTimer::singleShot(0, [pick] {
+            auto *box = qobject_cast<CMessageDialog *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            const QList<QAbstractButton *> buttons = box->buttons()->buttons();
+            for (QAbstractButton *b : buttons) {
+                const bool cancel = box->buttons()->standardButton(b) == QDialogButtonBox::Cancel;
+                if ((pick < 0 && cancel) || (pick >= 0 && b->text() == QStringList{"This occurrence", "All occurrences"}[pick]))
+                    b->click();
+            }
+        });
+        EXPECT_EQ(ui.askChoice("Delete 'Standup'?", answers), pick);
+    }
+    CScriptedUi scripted;
+    scripted.queueChoice(1);
+    EXPECT_EQ(scripted.askChoice("Which?", answers), 1);
+    EXPECT_EQ(scripted.askChoice("Again?", answers), -1) << "empty queue: Cancel";
+    EXPECT_EQ(scripted.choices(), QStringList({"Which?", "Again?"}));
+}
+
 TEST(QtUi, MessageBoxesCarryTheCaptionAndReturnTheAnswer)
 {
     CQtUi ui;

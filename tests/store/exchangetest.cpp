@@ -3,6 +3,7 @@
 #include "storefixture.h"
 
 #include "platform/exchange/icalendarformat.h"
+#include "platform/exchange/vcalendarwriter.h"
 #include "platform/exchange/vcardformat.h"
 #include "platform/sqlite/storeexchange.h"
 
@@ -46,10 +47,17 @@ TEST_F(StoreTest, CalendarItemsSurviveWritingAndReadingBack)
     task->setProperty(PimProp::Complete, true);
     ASSERT_TRUE(task->save());
 
-    const QByteArray text = CICalendarFormat::write({CStoreExchange::toExchange(*appt), CStoreExchange::toExchange(*task)},
-                                                    QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    // Both versions are written and read back alike.
+    using Writer = QByteArray (*)(const QList<CExchangeItem> &, const QDateTime &);
+    const std::pair<const char *, Writer> writers[] = {{"VERSION:2.0", &CICalendarFormat::write},
+                                                       {"VERSION:1.0", &CVCalendarWriter::write}};
+    for (const auto &[version, write] : writers) {
+    SCOPED_TRACE(version);
+    const QByteArray text = write({CStoreExchange::toExchange(*appt), CStoreExchange::toExchange(*task)},
+                                  QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_TRUE(text.contains(version));
     const CExchangeResult back = CICalendarFormat::read(text);
-    ASSERT_TRUE(back.ok) << back.message.toStdString() << " line " << back.line;
+    ASSERT_TRUE(back.ok) << back.message.toStdString() << " line " << back.line << "\n" << text.toStdString();
     ASSERT_EQ(back.items.size(), 2);
     const QVariantMap &a = back.items[0].properties;
     EXPECT_EQ(a.value(PimProp::Subject).toString(), appt->property(PimProp::Subject).toString());
@@ -64,6 +72,43 @@ TEST_F(StoreTest, CalendarItemsSurviveWritingAndReadingBack)
     EXPECT_EQ(t.value(PimProp::DueDate).toDateTime(), local(2026, 4, 1, 9));
     EXPECT_EQ(t.value(PimProp::Importance).toInt(), 2);
     EXPECT_TRUE(t.value(PimProp::Complete).toBool());
+    }
+}
+
+// vCalendar 1.0 says recurrence in its own grammar and has no all-day form: what it carries
+// must read back as the iCalendar 2.0 form of the same item does.
+TEST_F(StoreTest, VCalendarCarriesWhatICalendarCarries)
+{
+    struct Case { const char *rule; bool allDay; int busy; };
+    const Case cases[] = {{"FREQ=DAILY;INTERVAL=2;COUNT=10", false, 2}, {"FREQ=WEEKLY;BYDAY=MO,WE", false, 0},
+                          {"FREQ=MONTHLY;COUNT=5;BYDAY=2TU", false, 2}, {"FREQ=MONTHLY;BYDAY=-1FR", false, 2},
+                          {"FREQ=MONTHLY;BYMONTHDAY=15", true, 2},       {"FREQ=YEARLY;UNTIL=20301231T235959;BYMONTH=6", false, 0},
+                          {"", true, 2},                                 {"", false, 0}};
+    const QDateTime stamp(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + (c.allDay ? " all day" : ""));
+        CExchangeItem item;
+        item.properties = {{PimProp::Subject, QStringLiteral("Item")},
+                           {PimProp::Start, c.allDay ? local(2026, 6, 12, 0) : local(2026, 6, 12, 9, 15)},
+                           {PimProp::Duration, c.allDay ? 2 * 1440 : 50},
+                           {PimProp::AllDayEvent, c.allDay},
+                           {PimProp::BusyStatus, c.busy},
+                           {PimProp::Recurrence, QString::fromLatin1(c.rule)}};
+        if (*c.rule) {
+            EXPECT_FALSE(CVCalendarWriter::basicRule(c.rule).isEmpty()) << "said in the 1.0 grammar";
+        }
+        const CExchangeResult v2 = CICalendarFormat::read(CICalendarFormat::write({item}, stamp));
+        const QByteArray text1 = CVCalendarWriter::write({item}, stamp);
+        const CExchangeResult v1 = CICalendarFormat::read(text1);
+        ASSERT_TRUE(v1.ok && v2.ok) << v1.message.toStdString() << "\n" << text1.toStdString();
+        ASSERT_EQ(v1.items.size(), 1);
+        ASSERT_EQ(v2.items.size(), 1);
+        for (const QString &name : {PimProp::Start, PimProp::Duration, PimProp::AllDayEvent, PimProp::BusyStatus,
+                                    PimProp::Recurrence}) {
+            EXPECT_EQ(v1.items[0].properties.value(name).toString(), v2.items[0].properties.value(name).toString())
+                << name.toStdString() << "\n" << text1.toStdString();
+        }
+    }
 }
 
 TEST_F(StoreTest, ContactsOfEveryVCardVersionAreRead)
@@ -161,7 +206,7 @@ TEST_F(StoreTest, InfraredBeamsIntoTheOutboxAndReceivesFromTheInbox)
     ASSERT_TRUE(QFile::copy(out.filePath(sent.first()), in + QStringLiteral("/one.vcs")));
     writeFile(in + QStringLiteral("/two.vcf"), lines({"BEGIN:VCARD", "VERSION:3.0", "N:Doe;Jo", "END:VCARD"}));
     writeFile(in + QStringLiteral("/three.ics"), lines({"BEGIN:VCALENDAR", "BEGIN:VEVENT"}));
-    EXPECT_FALSE(app->receiveInfrared()); // the broken file is reported ...
+    EXPECT_FALSE(app->receiveInfrared().ok); // the broken file is reported ...
     EXPECT_EQ(countItems(*app, StoreFolder::Calendar), 2); // ... the others arrive
     EXPECT_EQ(countItems(*app, 10), 1);
     EXPECT_TRUE(QDir(in).entryList(QDir::Files).isEmpty());

@@ -224,8 +224,8 @@ TEST_F(StoreTest, InfraredImportsEachFileOnceAndRejectsWhatFails)
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), in + QStringLiteral("/zero.vcs")));
     write(in + QStringLiteral("/good.ics"), event);
 
-    EXPECT_FALSE(app->receiveInfrared());
-    EXPECT_TRUE(app->receiveInfrared()); // nothing left: nothing imported twice
+    EXPECT_FALSE(app->receiveInfrared().ok);
+    EXPECT_TRUE(app->receiveInfrared().ok); // nothing left: nothing imported twice
     EXPECT_EQ(month(QDate(2026, 3, 1), QDate(2026, 3, 2)), QStringList{"beamed 2026-03-01 10:00"});
     const QDir rejected(dir.filePath(QStringLiteral("rejected")));
     EXPECT_EQ(rejected.entryList(QDir::Files | QDir::System, QDir::Name),
@@ -241,7 +241,7 @@ TEST_F(StoreTest, InfraredImportsEachFileOnceAndRejectsWhatFails)
         GTEST_SKIP() << "cannot bind-mount the inbox read-only here; read-only inbox not tested";
     const bool readOnly = mount(nullptr, inPath.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
     for (int i = 0; readOnly && i < 3; ++i)
-        EXPECT_FALSE(app->receiveInfrared());
+        EXPECT_FALSE(app->receiveInfrared().ok);
     umount2(inPath.constData(), MNT_DETACH);
     ASSERT_TRUE(readOnly);
     EXPECT_EQ(month(QDate(2026, 3, 1), QDate(2026, 3, 2)).size(), 1);

@@ -121,13 +121,15 @@ public:
         if (n == PimProp::Subject) m_a.subject = v.toString();
         return true;
     }
-    void display(bool openOnEditPage) override
+    bool display(bool openOnEditPage) override
     {
         m_s.displayed.append(m_a.oid);
         m_s.displayedOnEditPage.append(openOnEditPage);
+        if (m_s.cancelDisplay)
+            return false;
         if (m_a.subject.isEmpty())
             m_a.subject = m_s.subjectAfterAdd;
-        save();
+        return save();
     }
     bool save() override
     {
@@ -199,7 +201,7 @@ public:
     std::unique_ptr<IPimItems> items() override { return std::make_unique<FakeItems>(m_s); }
     bool addItem(IPimItem &item, ItemKind asKind) override
     {
-        if (m_number != StoreFolder::Infrared || asKind != ItemKind::Appointment)
+        if (m_number != StoreFolder::Infrared || asKind != item.kind())
             return false;
         m_s.beamed.append(item.oid());
         return true;
@@ -304,12 +306,14 @@ public:
         m_props[name] = v;
         return true;
     }
-    void display(bool) override
+    bool display(bool openOnEditPage) override
     {
-        if (!m_store.displaySubject.isEmpty()) {
-            m_props[PimProp::Subject] = m_store.displaySubject;
-            save();
-        }
+        m_store.displayed.append(m_id);
+        m_store.displayedOnEditPage.append(openOnEditPage);
+        if (m_store.displaySubject.isEmpty())
+            return false;
+        m_props[PimProp::Subject] = m_store.displaySubject;
+        return save();
     }
     bool save() override
     {
@@ -367,10 +371,10 @@ public:
         const int i = m_s.indexOf(id);
         return i < 0 ? nullptr : std::make_unique<FakeItem>(m_s, m_s.appts[i], true);
     }
-    bool receiveInfrared() override
+    CInfraredReceipt receiveInfrared() override
     {
         ++m_s.receives;
-        return true;
+        return m_s.receipt;
     }
 
 private:

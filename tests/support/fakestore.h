@@ -69,10 +69,12 @@ public:
     QStringList opened;            // every database open, in order
     int creates = 0;
     int receives = 0;
+    CInfraredReceipt receipt;      // what each infrared receive brings
     QList<ObjectId> beamed;
     int sends = 0;
     QList<ObjectId> displayed;     // items shown in the store's dialog
     QList<bool> displayedOnEditPage;
+    bool cancelDisplay = false;    // the appointment dialog is left with Cancel
     QString subjectAfterAdd = QStringLiteral("New one"); // what the "user" types for a new item
     std::atomic<int> readsOffThread{0};
     IStoreNotificationReceiver *receiver = nullptr;

@@ -24,7 +24,8 @@ struct AreaFixture
         void rebuilt() override { ++rebuilds; }
         void refresh() override {}
         void redrawTask(ObjectId id) override { redrawn << id; }
-        void removeTreeNode() override {}
+        void removeTreeNode(ObjectId id) override { removedNodes << id; }
+        QList<ObjectId> removedNodes;
         void setRedraw(bool) override {}
         int rebuilds = 0;
         QList<ObjectId> redrawn;
@@ -90,28 +91,37 @@ TEST(TaskCommands, MasterListDates)
         EXPECT_FALSE(t.due.isValid()) << "No Date creates undated tasks only";
 }
 
-TEST(TaskCommands, RemoveAsksAndRemovesOnlyTheRow)
+TEST(TaskCommands, RemoveAsksAndRemovesOnlyThatRow)
 {
     AreaFixture a;
     const ObjectId keep = a.add("Keep");
     const ObjectId gone = a.add("Old task");
     a.show();
     const int rebuilds = a.rebuilds;
-    ASSERT_TRUE(a.area.list().select(a.rowOf(gone)));
+    // The command acts on the task it is given, not on the list's selection.
+    ASSERT_TRUE(a.area.list().select(a.rowOf(keep)));
 
     a.ui.queueAnswer(false);
-    EXPECT_FALSE(a.area.commands().removeTask());
+    EXPECT_FALSE(a.area.commands().removeTask(gone));
     EXPECT_EQ(a.ui.questions(), QStringList({"Are you sure you would like to delete 'Old task'?"}));
     EXPECT_TRUE(a.store.tasks.contains(gone));
 
     a.ui.queueAnswer(true);
-    EXPECT_TRUE(a.area.commands().removeTask());
+    EXPECT_TRUE(a.area.commands().removeTask(gone));
     EXPECT_FALSE(a.store.tasks.contains(gone));
     EXPECT_EQ(a.area.taskArray().size(), 1);
     EXPECT_EQ(a.rowOf(gone), -1);
-    EXPECT_GE(a.rowOf(keep), 0);
+    EXPECT_EQ(a.area.selectedTask(), keep) << "the selection stays on its task";
     EXPECT_EQ(a.rebuilds, rebuilds) << "no full rebuild";
     EXPECT_TRUE(a.access.suppressSet());
+
+    // In the tree the node of that task is taken away.
+    const ObjectId treeGone = a.add("Tree task");
+    a.area.settings().taskTree = true;
+    a.show();
+    a.ui.queueAnswer(true);
+    EXPECT_TRUE(a.area.commands().removeTask(treeGone));
+    EXPECT_EQ(a.display.removedNodes, QList<ObjectId>({treeGone}));
 }
 
 TEST(TaskCommands, RemoveKeepsTaskTheStoreCannotDelete)
@@ -119,10 +129,9 @@ TEST(TaskCommands, RemoveKeepsTaskTheStoreCannotDelete)
     AreaFixture a;
     const ObjectId id = a.add("Ghost");
     a.show();
-    a.area.list().select(a.rowOf(id));
     a.store.tasks.remove(id); // deleted elsewhere meanwhile
     a.ui.queueAnswer(true);
-    EXPECT_FALSE(a.area.commands().removeTask());
+    EXPECT_FALSE(a.area.commands().removeTask(id));
     EXPECT_EQ(a.area.taskArray().size(), 1);
     EXPECT_FALSE(a.access.suppressSet());
 }
@@ -151,11 +160,12 @@ TEST(TaskCommands, ToggleCompletionRedrawRule)
     EXPECT_FALSE(a.area.toggleCompletion(999)) << "unknown task: nothing";
 }
 
-TEST(TaskCommands, NewTaskSuppressesOnlyWhenSaved)
+TEST(TaskCommands, NewTaskOpensOnTheEditingPageAndSuppressesOnlyWhenSaved)
 {
     AreaFixture a;
     a.show();
     EXPECT_EQ(a.area.commands().newTask(), kNoObject);
+    EXPECT_EQ(a.store.displayedOnEditPage, QList<bool>({true}));
     EXPECT_FALSE(a.access.suppressSet()) << "a cancelled dialog sends no echo";
     a.store.displaySubject = "From dialog";
     const ObjectId id = a.area.commands().newTask();
@@ -169,8 +179,7 @@ TEST(TaskCommands, CopyCreatesAStoredCopy)
     AreaFixture a;
     const ObjectId id = a.add("Original");
     a.show();
-    a.area.list().select(a.rowOf(id));
-    const ObjectId copy = a.area.commands().copyTask();
+    const ObjectId copy = a.area.commands().copyTask(id);
     ASSERT_NE(copy, kNoObject);
     EXPECT_EQ(a.store.tasks[copy].subject, "Original");
     EXPECT_EQ(a.area.taskArray().size(), 2);

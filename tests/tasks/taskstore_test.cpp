@@ -10,6 +10,8 @@
 #include "taskfixture.h"
 #include "views/tasks/taskarea.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,11 +87,21 @@ TEST(TaskStore, CommandsReachTheStoreFile)
     area.taskSortChanged(area.settings().taskSort, TaskSort::DueDate);
     EXPECT_EQ(area.taskArray().first().subject, "Dated");
 
+    // Beam writes the task into the outbox as vCalendar 1.0.
+    s.store->setInfraredFolders(dir.filePath("in"), dir.filePath("out"));
+    ASSERT_TRUE(area.commands().beamTask(dated));
+    const QStringList sent = QDir(dir.filePath("out")).entryList({"*.vcs"}, QDir::Files);
+    ASSERT_EQ(sent.size(), 1);
+    QFile beamed(QDir(dir.filePath("out")).filePath(sent.first()));
+    ASSERT_TRUE(beamed.open(QIODevice::ReadOnly));
+    const QByteArray text = beamed.readAll();
+    EXPECT_TRUE(text.contains("VERSION:1.0\r\n") && text.contains("BEGIN:VTODO") && text.contains("SUMMARY:Dated"))
+        << text.toStdString();
+
     // Remove through the question.
     area.settings().taskSort = 0;
     area.rebuildTaskView();
-    ASSERT_TRUE(area.list().select(area.list().rowOf(dated)));
     s.ui.queueAnswer(true);
-    EXPECT_TRUE(area.commands().removeTask());
+    EXPECT_TRUE(area.commands().removeTask(dated));
     EXPECT_FALSE(storedProperty(path, dated, PimProp::Subject).isValid());
 }

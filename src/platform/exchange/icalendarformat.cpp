@@ -248,6 +248,46 @@ QVariantList exceptions(const ItemLines &lines)
     return out;
 }
 
+// The vCalendar 1.0 converter says "the second Tuesday" as BYDAY=TU;BYSETPOS=2: back to the
+// BYDAY=2TU that the store and its recurrence editor use.
+void joinSetPosition(icalrecurrencetype &r)
+{
+    const bool one = [](const short *v) { return v[0] != ICAL_RECURRENCE_ARRAY_MAX && v[1] == ICAL_RECURRENCE_ARRAY_MAX; }
+        (r.by_set_pos) && r.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX && r.by_day[1] == ICAL_RECURRENCE_ARRAY_MAX;
+    const int pos = r.by_set_pos[0];
+    if (!one || r.freq != ICAL_MONTHLY_RECURRENCE || icalrecurrencetype_day_position(r.by_day[0]) != 0 || pos == 0 ||
+        pos < -5 || pos > 5)
+        return;
+    const int day = int(icalrecurrencetype_day_day_of_week(r.by_day[0]));
+    r.by_day[0] = short((std::abs(pos) * 8 + day) * (pos < 0 ? -1 : 1));
+    r.by_set_pos[0] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The end of a rule on the clock of a timed item's floating start, as the store keeps it. The
+// vCalendar 1.0 converter gives local end times in UTC, and drops the time of one at
+// midnight: a date alone includes that whole day.
+void untilOnStartClock(icalcomponent *c, icalrecurrencetype &r)
+{
+    icalproperty *start = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
+    if (!start || icaltime_is_null_time(r.until))
+        return;
+    const icaltimetype from = icalproperty_get_dtstart(start);
+    if (from.is_date || icaltime_is_utc(from) || !tzidOf(start).isEmpty())
+        return;
+    QDateTime until(QDate(r.until.year, r.until.month, r.until.day), QTime(23, 59, 59));
+    if (!r.until.is_date && icaltime_is_utc(r.until))
+        until = toLocal(r.until, QString());
+    else if (!r.until.is_date)
+        return;
+    r.until = icaltime_null_time();
+    r.until.year = until.date().year();
+    r.until.month = until.date().month();
+    r.until.day = until.date().day();
+    r.until.hour = until.time().hour();
+    r.until.minute = until.time().minute();
+    r.until.second = until.time().second();
+}
+
 void readCommon(icalcomponent *c, const ItemLines &lines, QVariantMap &props)
 {
     props[PimProp::Subject] = text(c, ICAL_SUMMARY_PROPERTY);
@@ -261,6 +301,8 @@ void readCommon(icalcomponent *c, const ItemLines &lines, QVariantMap &props)
     props[PimProp::Sensitivity] = (cls == QLatin1String("PRIVATE") || cls == QLatin1String("CONFIDENTIAL")) ? 2 : 0;
     if (icalproperty *r = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype recur = icalproperty_get_rrule(r);
+        joinSetPosition(recur);
+        untilOnStartClock(c, recur);
         const char *rule = icalrecurrencetype_as_string(&recur);
         if (rule)
             props[PimProp::Recurrence] = QString::fromUtf8(rule);
@@ -274,6 +316,21 @@ void readCommon(icalcomponent *c, const ItemLines &lines, QVariantMap &props)
                 props[PimProp::ReminderMinutesBeforeStart] = int(-minutesOf(trig.duration));
         }
     }
+}
+
+// A reminder at a fixed time (vCalendar 1.0 alarms give one): its lead on the event's start.
+void readAbsoluteReminder(icalcomponent *c, const QDateTime &start, QVariantMap &props)
+{
+    icalcomponent *alarm = icalcomponent_get_first_component(c, ICAL_VALARM_COMPONENT);
+    icalproperty *tp = alarm ? icalcomponent_get_first_property(alarm, ICAL_TRIGGER_PROPERTY) : nullptr;
+    if (!tp || props.contains(PimProp::ReminderMinutesBeforeStart))
+        return;
+    const icaltriggertype trig = icalproperty_get_trigger(tp);
+    if (icaltime_is_null_time(trig.time) || !icaltime_is_valid_time(trig.time))
+        return;
+    const qint64 lead = toLocal(trig.time, tzidOf(tp)).secsTo(start) / 60;
+    if (lead >= 0 && lead <= kMaxMinutes)
+        props[PimProp::ReminderMinutesBeforeStart] = int(lead);
 }
 
 // The UID, and the RECURRENCE-ID of an event that replaces one occurrence of a series.
@@ -314,6 +371,7 @@ CExchangeItem readEvent(icalcomponent *c, const ItemLines &lines)
     }
     // Kept as a long number here so that read() can refuse what the store cannot hold.
     props[PimProp::Duration] = std::max<qint64>(0, minutes);
+    readAbsoluteReminder(c, from, props);
     const QString transp = text(c, ICAL_TRANSP_PROPERTY).toUpper();
     props[PimProp::BusyStatus] = transp == QLatin1String("TRANSPARENT") ? 0 : 2;
     readSeriesLink(c, props);

@@ -72,10 +72,11 @@ std::unique_ptr<IPimItem> CSqlitePimApplication::occurrence(ObjectId series, con
     return std::make_unique<CSqlitePimItem>(m_connection, std::move(*row), m_dialogs);
 }
 
-bool CSqlitePimApplication::receiveInfrared()
+CInfraredReceipt CSqlitePimApplication::receiveInfrared()
 {
     CInfraredExchange exchange(m_connection, m_inbox, m_outbox);
-    return exchange.receive().ok;
+    const CInfraredExchange::Result r = exchange.receive();
+    return {r.ok, r.items, r.message};
 }
 
 CSqlitePimFolder::CSqlitePimFolder(std::shared_ptr<CStoreConnection> connection, const CTableDef *def,

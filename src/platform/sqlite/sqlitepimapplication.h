@@ -21,7 +21,7 @@ public:
     std::unique_ptr<IPimItem> itemFromOid(ObjectId id) override;
     std::unique_ptr<IPimItem> occurrence(ObjectId series, const QDateTime &start) override;
     // Imports every waiting file of the inbox (see CInfraredExchange).
-    bool receiveInfrared() override;
+    CInfraredReceipt receiveInfrared() override;
 
 private:
     std::shared_ptr<CStoreConnection> m_connection;

@@ -347,10 +347,9 @@ bool CSqlitePimItem::setColumn(const CColumnDef &col, int i, const QVariant &val
     return false;
 }
 
-void CSqlitePimItem::display(bool openOnEditPage)
+bool CSqlitePimItem::display(bool openOnEditPage)
 {
-    if (m_dialogs && *m_dialogs)
-        (*m_dialogs)->showItem(*this, openOnEditPage);
+    return m_dialogs && *m_dialogs && (*m_dialogs)->showItem(*this, openOnEditPage);
 }
 
 bool CSqlitePimItem::save()

@@ -24,7 +24,7 @@ public:
     QVariant property(const QString &name) const override;
     bool setProperty(const QString &name, const QVariant &value) override;
     // Shows the object model's item dialog, which saves the item.
-    void display(bool openOnEditPage = false) override;
+    bool display(bool openOnEditPage = false) override;
     bool save() override;
     bool remove() override;
     QString lastError() const override;

@@ -2,6 +2,7 @@
 #include "platform/sqlite/storeexchange.h"
 
 #include "platform/exchange/icalendarformat.h"
+#include "platform/exchange/vcalendarwriter.h"
 #include "platform/exchange/vcardformat.h"
 #include "platform/filereplacer.h"
 #include "platform/sqlite/sqlitepimitem.h"
@@ -175,13 +176,16 @@ CExchangeItem CStoreExchange::toExchange(const IPimItem &item)
 QByteArray CStoreExchange::itemText(const IPimItem &item, const QDateTime &stamp)
 {
     const QList<CExchangeItem> items{toExchange(item)};
-    return item.kind() == ItemKind::Contact ? CVCardFormat::write(items) : CICalendarFormat::write(items, stamp);
+    return item.kind() == ItemKind::Contact ? CVCardFormat::write(items) : CVCalendarWriter::write(items, stamp);
 }
 
 CStoreExchange::Result CStoreExchange::exportFile(const QString &path, const QDateTime &stamp)
 {
     Result result;
-    const bool vcard = QFileInfo(path).suffix().compare(QLatin1String("vcf"), Qt::CaseInsensitive) == 0;
+    const QString suffix = QFileInfo(path).suffix();
+    const bool vcard = suffix.compare(QLatin1String("vcf"), Qt::CaseInsensitive) == 0;
+    // The extension names the version: .vcs is vCalendar 1.0, anything else iCalendar 2.0.
+    const bool vcalendar = suffix.compare(QLatin1String("vcs"), Qt::CaseInsensitive) == 0;
     QList<CExchangeItem> items;
     const QList<const CTableDef *> tables = vcard ? QList<const CTableDef *>{&CStoreSchema::contacts()}
                                                   : QList<const CTableDef *>{&CStoreSchema::appointments(),
@@ -218,8 +222,10 @@ CStoreExchange::Result CStoreExchange::exportFile(const QString &path, const QDa
         }
     }
     QString error;
-    if (!CFileReplacer::replace(path, vcard ? CVCardFormat::write(items) : CICalendarFormat::write(items, stamp),
-                                &error)) {
+    const QByteArray text = vcard       ? CVCardFormat::write(items)
+                            : vcalendar ? CVCalendarWriter::write(items, stamp)
+                                        : CICalendarFormat::write(items, stamp);
+    if (!CFileReplacer::replace(path, text, &error)) {
         result.status = Status::BadInput;
         result.message = QStringLiteral("%1: cannot write the file, nothing written (%2)").arg(path, error);
         result.appointments = result.tasks = result.contacts = 0;

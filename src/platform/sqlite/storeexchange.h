@@ -34,12 +34,14 @@ public:
     Result importFile(const QString &path);
     // Items of a text already read (kind of content from `fileName`'s extension or the text).
     Result importText(const QByteArray &text, const QString &fileName);
-    // .ics/.vcs: every appointment and task; .vcf: every contact. `stamp`: the DTSTAMP.
+    // .ics (iCalendar 2.0) and .vcs (vCalendar 1.0): every appointment and task; .vcf: every
+    // contact. `stamp`: the DTSTAMP.
     Result exportFile(const QString &path, const QDateTime &stamp);
 
     // An item with every property it has, for writing.
     static CExchangeItem toExchange(const IPimItem &item);
-    // The text of one item: iCalendar for appointments and tasks, vCard for contacts.
+    // The text of one beamed item: vCalendar 1.0 for appointments and tasks (the .vcs form),
+    // vCard for contacts.
     static QByteArray itemText(const IPimItem &item, const QDateTime &stamp);
 
 private:

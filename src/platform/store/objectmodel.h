@@ -20,8 +20,9 @@ public:
     // Named properties (see PimProp); an unknown or unset property gives an invalid QVariant.
     virtual QVariant property(const QString &name) const = 0;
     virtual bool setProperty(const QString &name, const QVariant &value) = 0;
-    // Opens the store's own dialog for the item, which saves it on OK; returns when it closes.
-    virtual void display(bool openOnEditPage = false) = 0;
+    // Opens the store's own dialog for the item, which saves it on OK; returns when it closes,
+    // true when the item was saved (false: cancelled, or no dialog).
+    virtual bool display(bool openOnEditPage = false) = 0;
     virtual bool save() = 0;
     virtual bool remove() = 0;
     // Why the last save or remove failed (empty when unknown).
@@ -80,6 +81,14 @@ public:
     virtual bool send() = 0;                                   // infrared folder: beam its items
 };
 
+// What an infrared receive brought into the store.
+struct CInfraredReceipt
+{
+    bool ok = true;  // false: a file was refused or could not be imported (see message)
+    int items = 0;   // items added
+    QString message; // the first problem, naming its file
+};
+
 class IPimApplication
 {
 public:
@@ -93,7 +102,8 @@ public:
     // as a collection with recurrences included gives it; null when the series has none then
     // (removed or detached occurrences included).
     virtual std::unique_ptr<IPimItem> occurrence(ObjectId /*series*/, const QDateTime & /*start*/) { return nullptr; }
-    virtual bool receiveInfrared() = 0;
+    // Imports every calendar and contact file waiting in the infrared inbox.
+    virtual CInfraredReceipt receiveInfrared() = 0;
 };
 
 class IPimApplicationFactory

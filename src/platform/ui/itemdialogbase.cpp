@@ -25,6 +25,166 @@
 namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 320;
+
+class CTextBinding : public IFieldBinding
+{
+public:
+    CTextBinding(QLineEdit *edit, QString property) : m_edit(edit), m_property(std::move(property)) {}
+    void load(const IPimItem &i) override { m_edit->setText(i.property(m_property).toString()); }
+    void save(IPimItem &i) const override
+    {
+        if (m_edit->text() != i.property(m_property).toString())
+            i.setProperty(m_property, m_edit->text());
+    }
+
+private:
+    QLineEdit *m_edit;
+    QString m_property;
+};
+
+class CNoteBinding : public IFieldBinding
+{
+public:
+    CNoteBinding(QPlainTextEdit *edit, QString property) : m_edit(edit), m_property(std::move(property)) {}
+    void load(const IPimItem &i) override { m_edit->setPlainText(i.property(m_property).toString()); }
+    void save(IPimItem &i) const override
+    {
+        if (m_edit->toPlainText() != i.property(m_property).toString())
+            i.setProperty(m_property, m_edit->toPlainText());
+    }
+
+private:
+    QPlainTextEdit *m_edit;
+    QString m_property;
+};
+
+class CCheckBinding : public IFieldBinding
+{
+public:
+    CCheckBinding(QCheckBox *box, QString property) : m_box(box), m_property(std::move(property)) {}
+    void load(const IPimItem &i) override { m_box->setChecked(i.property(m_property).toBool()); }
+    void save(IPimItem &i) const override
+    {
+        if (m_box->isChecked() != i.property(m_property).toBool())
+            i.setProperty(m_property, m_box->isChecked());
+    }
+
+private:
+    QCheckBox *m_box;
+    QString m_property;
+};
+
+class CNumberBinding : public IFieldBinding
+{
+public:
+    CNumberBinding(QSpinBox *spin, QString property) : m_spin(spin), m_property(std::move(property)) {}
+    void load(const IPimItem &i) override { m_spin->setValue(i.property(m_property).toInt()); }
+    void save(IPimItem &i) const override
+    {
+        if (m_spin->value() != i.property(m_property).toInt())
+            i.setProperty(m_property, m_spin->value());
+    }
+
+private:
+    QSpinBox *m_spin;
+    QString m_property;
+};
+
+// A choice of texts standing for numbers; an unknown number shows the first text.
+class CChoiceBinding : public IFieldBinding
+{
+public:
+    CChoiceBinding(QComboBox *combo, QString property) : m_combo(combo), m_property(std::move(property)) {}
+    void load(const IPimItem &i) override
+    {
+        const int at = m_combo->findData(i.property(m_property).toInt());
+        m_combo->setCurrentIndex(at < 0 ? 0 : at);
+    }
+    void save(IPimItem &i) const override
+    {
+        if (m_combo->currentData().toInt() != i.property(m_property).toInt())
+            i.setProperty(m_property, m_combo->currentData().toInt());
+    }
+
+private:
+    QComboBox *m_combo;
+    QString m_property;
+};
+
+// A date or date-time, optionally with a check box saying whether it is set.
+class CDateTimeBinding : public IFieldBinding
+{
+public:
+    struct Kind
+    {
+        bool dateOnly = false;
+        bool noDate = false; // unset is the store's no-date value, not an invalid date
+    };
+    CDateTimeBinding(QDateTimeEdit *edit, QCheckBox *set, QString property, Kind kind)
+        : m_edit(edit), m_set(set), m_property(std::move(property)), m_kind(kind)
+    {
+    }
+    void load(const IPimItem &i) override
+    {
+        const QDateTime at = i.property(m_property).toDateTime();
+        const bool has = at.isValid() && !(m_kind.noDate && at.date() == PimProp::NoDate);
+        m_edit->setDateTime(has ? at : QDateTime(QDate::currentDate(), QTime(0, 0)));
+        if (m_set) {
+            m_set->setChecked(has);
+            m_edit->setEnabled(has);
+        }
+    }
+    void save(IPimItem &i) const override
+    {
+        QDateTime value = m_edit->dateTime();
+        if (m_kind.dateOnly)
+            value = QDateTime(value.date(), QTime(0, 0));
+        if (m_set && !m_set->isChecked())
+            value = m_kind.noDate ? QDateTime(PimProp::NoDate, QTime(0, 0)) : QDateTime();
+        const QDateTime before = i.property(m_property).toDateTime();
+        if (value != before && (value.isValid() || before.isValid()))
+            i.setProperty(m_property, value);
+    }
+
+private:
+    QDateTimeEdit *m_edit;
+    QCheckBox *m_set;
+    QString m_property;
+    Kind m_kind;
+};
+
+// The recurrence rule: kept on its row, shown in words from the start field's date.
+class CRecurrenceBinding : public IFieldBinding
+{
+public:
+    CRecurrenceBinding(QWidget *row, QLabel *words, const QDialog *dialog, QString startProperty)
+        : m_row(row), m_words(words), m_dialog(dialog), m_startProperty(std::move(startProperty))
+    {
+    }
+    QString rule() const { return m_row->property("rule").toString(); }
+    void show(const QString &rule)
+    {
+        m_row->setProperty("rule", rule);
+        m_words->setText(CRecurrenceRuleText::words(rule, startDate()));
+    }
+    QDate startDate() const
+    {
+        const auto *edit = m_dialog->findChild<QDateTimeEdit *>(m_startProperty);
+        return edit && edit->isEnabled() ? edit->date() : QDate::currentDate();
+    }
+    void load(const IPimItem &i) override { show(i.property(PimProp::Recurrence).toString()); }
+    void save(IPimItem &i) const override
+    {
+        if (rule() != i.property(PimProp::Recurrence).toString())
+            i.setProperty(PimProp::Recurrence, rule());
+    }
+
+private:
+    QWidget *m_row;
+    QLabel *m_words;
+    const QDialog *m_dialog;
+    QString m_startProperty;
+};
 } // namespace
 
 CItemDialogBase::CItemDialogBase(IPimItem &item, const QString &title, QWidget *parent)
@@ -81,8 +241,8 @@ QFormLayout *CItemDialogBase::addPage(const QString &title)
 
 void CItemDialogBase::finish(bool openOnEditPage)
 {
-    for (const Binding &b : m_bindings)
-        b.load(m_item);
+    for (const auto &b : m_bindings)
+        b->load(m_item);
     m_summary->setText(summaryHtml());
     if (openOnEditPage)
         showEditPage();
@@ -97,8 +257,8 @@ void CItemDialogBase::showEditPage()
 
 void CItemDialogBase::applyTo(IPimItem &item) const
 {
-    for (const Binding &b : m_bindings)
-        b.save(item);
+    for (const auto &b : m_bindings)
+        b->save(item);
 }
 
 void CItemDialogBase::addText(QFormLayout *form, const QString &label, const QString &property)
@@ -106,11 +266,7 @@ void CItemDialogBase::addText(QFormLayout *form, const QString &label, const QSt
     auto *edit = new QLineEdit;
     edit->setObjectName(property);
     form->addRow(label, edit);
-    m_bindings.append({[edit, property](const IPimItem &i) { edit->setText(i.property(property).toString()); },
-                       [edit, property](IPimItem &i) {
-                           if (edit->text() != i.property(property).toString())
-                               i.setProperty(property, edit->text());
-                       }});
+    m_bindings.push_back(std::make_unique<CTextBinding>(edit, property));
 }
 
 void CItemDialogBase::addNote(QFormLayout *form, const QString &label, const QString &property)
@@ -120,11 +276,7 @@ void CItemDialogBase::addNote(QFormLayout *form, const QString &label, const QSt
     edit->setMinimumHeight(60);
     edit->setTabChangesFocus(true);
     form->addRow(label, edit);
-    m_bindings.append({[edit, property](const IPimItem &i) { edit->setPlainText(i.property(property).toString()); },
-                       [edit, property](IPimItem &i) {
-                           if (edit->toPlainText() != i.property(property).toString())
-                               i.setProperty(property, edit->toPlainText());
-                       }});
+    m_bindings.push_back(std::make_unique<CNoteBinding>(edit, property));
 }
 
 void CItemDialogBase::addCheck(QFormLayout *form, const QString &label, const QString &property)
@@ -132,11 +284,7 @@ void CItemDialogBase::addCheck(QFormLayout *form, const QString &label, const QS
     auto *box = new QCheckBox(label);
     box->setObjectName(property);
     form->addRow(box);
-    m_bindings.append({[box, property](const IPimItem &i) { box->setChecked(i.property(property).toBool()); },
-                       [box, property](IPimItem &i) {
-                           if (box->isChecked() != i.property(property).toBool())
-                               i.setProperty(property, box->isChecked());
-                       }});
+    m_bindings.push_back(std::make_unique<CCheckBinding>(box, property));
 }
 
 void CItemDialogBase::addNumber(QFormLayout *form, const QString &label, const QString &property, int min, int max)
@@ -145,11 +293,7 @@ void CItemDialogBase::addNumber(QFormLayout *form, const QString &label, const Q
     spin->setObjectName(property);
     spin->setRange(min, max);
     form->addRow(label, spin);
-    m_bindings.append({[spin, property](const IPimItem &i) { spin->setValue(i.property(property).toInt()); },
-                       [spin, property](IPimItem &i) {
-                           if (spin->value() != i.property(property).toInt())
-                               i.setProperty(property, spin->value());
-                       }});
+    m_bindings.push_back(std::make_unique<CNumberBinding>(spin, property));
 }
 
 void CItemDialogBase::addChoice(QFormLayout *form, const QString &label, const QString &property,
@@ -160,14 +304,7 @@ void CItemDialogBase::addChoice(QFormLayout *form, const QString &label, const Q
     for (int k = 0; k < texts.size(); ++k)
         combo->addItem(texts[k], values.value(k));
     form->addRow(label, combo);
-    m_bindings.append({[combo, property](const IPimItem &i) {
-                           const int at = combo->findData(i.property(property).toInt());
-                           combo->setCurrentIndex(at < 0 ? 0 : at);
-                       },
-                       [combo, property](IPimItem &i) {
-                           if (combo->currentData().toInt() != i.property(property).toInt())
-                               i.setProperty(property, combo->currentData().toInt());
-                       }});
+    m_bindings.push_back(std::make_unique<CChoiceBinding>(combo, property));
 }
 
 void CItemDialogBase::addDateTime(QFormLayout *form, const QString &label, const QString &property, bool dateOnly,
@@ -191,25 +328,7 @@ void CItemDialogBase::addDateTime(QFormLayout *form, const QString &label, const
     form->addRow(label, row);
     if (set)
         connect(set, &QCheckBox::toggled, edit, &QWidget::setEnabled);
-    m_bindings.append({[edit, set, property, noDate](const IPimItem &i) {
-                           const QDateTime at = i.property(property).toDateTime();
-                           const bool has = at.isValid() && !(noDate && at.date() == PimProp::NoDate);
-                           edit->setDateTime(has ? at : QDateTime(QDate::currentDate(), QTime(0, 0)));
-                           if (set) {
-                               set->setChecked(has);
-                               edit->setEnabled(has);
-                           }
-                       },
-                       [edit, set, property, noDate, dateOnly](IPimItem &i) {
-                           QDateTime value = edit->dateTime();
-                           if (dateOnly)
-                               value = QDateTime(value.date(), QTime(0, 0));
-                           if (set && !set->isChecked())
-                               value = noDate ? QDateTime(PimProp::NoDate, QTime(0, 0)) : QDateTime();
-                           const QDateTime before = i.property(property).toDateTime();
-                           if (value != before && !(value.isValid() == false && before.isValid() == false))
-                               i.setProperty(property, value);
-                       }});
+    m_bindings.push_back(std::make_unique<CDateTimeBinding>(edit, set, property, CDateTimeBinding::Kind{dateOnly, noDate}));
 }
 
 void CItemDialogBase::addRecurrence(QFormLayout *form, const QString &label, const QString &startProperty)
@@ -228,23 +347,12 @@ void CItemDialogBase::addRecurrence(QFormLayout *form, const QString &label, con
     v->addWidget(words);
     v->addWidget(change, 0, Qt::AlignLeft);
     form->addRow(label, row);
-    const auto startDate = [this, startProperty] {
-        const auto *edit = findChild<QDateTimeEdit *>(startProperty);
-        return edit && edit->isEnabled() ? edit->date() : QDate::currentDate();
-    };
-    const auto show = [row, words, startDate](const QString &rule) {
-        row->setProperty("rule", rule);
-        words->setText(CRecurrenceRuleText::words(rule, startDate()));
-    };
-    connect(change, &QPushButton::clicked, this, [this, row, show, startDate] {
-        QString rule = row->property("rule").toString();
-        if (CRecurrenceEditor::edit(this, startDate(), &rule))
-            show(rule);
+    auto binding = std::make_unique<CRecurrenceBinding>(row, words, this, startProperty);
+    CRecurrenceBinding *shown = binding.get();
+    connect(change, &QPushButton::clicked, this, [this, shown] {
+        QString rule = shown->rule();
+        if (CRecurrenceEditor::edit(this, shown->startDate(), &rule))
+            shown->show(rule);
     });
-    m_bindings.append({[show](const IPimItem &i) { show(i.property(PimProp::Recurrence).toString()); },
-                       [row](IPimItem &i) {
-                           const QString rule = row->property("rule").toString();
-                           if (rule != i.property(PimProp::Recurrence).toString())
-                               i.setProperty(PimProp::Recurrence, rule);
-                       }});
+    m_bindings.push_back(std::move(binding));
 }

@@ -5,10 +5,11 @@
 #pragma once
 
 #include "platform/store/objectmodel.h"
+#include "platform/ui/fieldbinding.h"
 
 #include <QDialog>
-#include <QList>
-#include <functional>
+#include <memory>
+#include <vector>
 
 class QFormLayout;
 class QLabel;
@@ -49,12 +50,7 @@ protected:
     IPimItem &m_item;
 
 private:
-    struct Binding
-    {
-        std::function<void(const IPimItem &)> load;
-        std::function<void(IPimItem &)> save;
-    };
     QTabWidget *m_tabs = nullptr;
     QLabel *m_summary = nullptr;
-    QList<Binding> m_bindings;
+    std::vector<std::unique_ptr<IFieldBinding>> m_bindings;
 };

@@ -49,6 +49,11 @@ CMessageDialog::CMessageDialog(const QString &caption, const QString &text,
         yes->setDefault(true);
     connect(m_buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton *button) {
         m_pressed = m_buttons->standardButton(button);
+        m_chosen = int(m_answers.indexOf(button));
+        if (m_chosen >= 0) {
+            done(Accepted);
+            return;
+        }
         done(m_buttons->buttonRole(button) == QDialogButtonBox::AcceptRole ||
                      m_buttons->buttonRole(button) == QDialogButtonBox::YesRole
                  ? Accepted
@@ -58,8 +63,23 @@ CMessageDialog::CMessageDialog(const QString &caption, const QString &text,
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(scroll, 1);
     layout->addWidget(m_buttons);
+    fitToText();
+}
 
-    const QSize room = CDialogFit::room(parent).size();
+void CMessageDialog::addAnswers(const QStringList &answers)
+{
+    m_buttons->setOrientation(Qt::Vertical);
+    for (const QString &answer : answers)
+        m_answers.append(m_buttons->addButton(answer, QDialogButtonBox::ActionRole));
+    if (!m_answers.isEmpty())
+        static_cast<QPushButton *>(m_answers.first())->setDefault(true);
+    fitToText();
+}
+
+void CMessageDialog::fitToText()
+{
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    const QSize room = CDialogFit::room(parentWidget()).size();
     const int width = qMin(kPreferredWidth, room.width());
     const int textWidth = width - 12 - 2;
     const int textHeight = m_label->heightForWidth(textWidth);

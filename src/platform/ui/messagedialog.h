@@ -19,9 +19,17 @@ public:
     QDialogButtonBox *buttons() const { return m_buttons; }
     // The button pressed; NoButton when the box was closed otherwise.
     QDialogButtonBox::StandardButton pressed() const { return m_pressed; }
+    // Answers of a choice: buttons above the standard ones, stacked so that their texts fit
+    // the small screen. chosen() gives the index of the one pressed, -1 for none.
+    void addAnswers(const QStringList &answers);
+    int chosen() const { return m_chosen; }
 
 private:
+    void fitToText();
+
     QLabel *m_label = nullptr;
     QDialogButtonBox *m_buttons = nullptr;
     QDialogButtonBox::StandardButton m_pressed = QDialogButtonBox::NoButton;
+    QList<QAbstractButton *> m_answers;
+    int m_chosen = -1;
 };

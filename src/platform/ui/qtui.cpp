@@ -40,6 +40,14 @@ bool CQtUi::askYesNo(const QString &text, const QString &caption)
     return box.pressed() == QDialogButtonBox::Yes;
 }
 
+int CQtUi::askChoice(const QString &text, const QStringList &answers, const QString &caption)
+{
+    CMessageDialog box(captionOr(caption), text, QDialogButtonBox::Cancel, m_parent);
+    box.addAnswers(answers);
+    box.exec();
+    return box.chosen();
+}
+
 QString CQtUi::openFileName(const QString &filter, const QString &defaultExtension)
 {
     const QString chosen = QFileDialog::getOpenFileName(

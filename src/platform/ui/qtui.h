@@ -19,6 +19,7 @@ public:
 
     void message(const QString &text, const QString &caption = QString()) override;
     bool askYesNo(const QString &text, const QString &caption = QString()) override;
+    int askChoice(const QString &text, const QStringList &answers, const QString &caption = QString()) override;
     // Start in the documents folder; a name without extension gets the default one.
     QString openFileName(const QString &filter, const QString &defaultExtension) override;
     // Asks before overwriting an existing file.

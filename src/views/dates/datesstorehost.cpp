@@ -36,20 +36,22 @@ void CDatesStoreHost::scheduleViewChanged()
 
 void CDatesStoreHost::viewItem(int kind, ObjectId id)
 {
+    // Selecting an appointment sets the day date to the day it was selected on, which names
+    // the occurrence of a recurring one.
     if (kind == SelectedKind::Appointment)
-        m_commands.viewAppointment(id);
+        m_commands.viewAppointment(id, m_core.dayDate());
     else if (kind == SelectedKind::Task)
         m_dialogs.viewTask(id);
 }
 
 void CDatesStoreHost::editAppointment(ObjectId id)
 {
-    m_commands.editAppointment(id);
+    m_commands.editAppointment(id, m_core.dayDate());
 }
 
 void CDatesStoreHost::removeAppointment(ObjectId id)
 {
-    m_commands.deleteAppointment(id);
+    m_commands.deleteAppointment(id, m_core.dayDate());
 }
 
 void CDatesStoreHost::beamAppointment(ObjectId id)

@@ -104,16 +104,17 @@ void CTaskArea::redrawTask(ObjectId id)
         refreshTaskView();
 }
 
-void CTaskArea::removeSelectedTaskRow()
+void CTaskArea::removeTaskRow(ObjectId id)
 {
     m_list.setTasks(&m_tasks);
     if (m_settings.taskTree) {
         if (m_display)
-            m_display->removeTreeNode();
-        m_treeSelection = 0;
+            m_display->removeTreeNode(id);
+        if (m_treeSelection == id)
+            m_treeSelection = 0;
         return;
     }
-    m_list.removeSelectedRow();
+    m_list.removeRowOf(id);
 }
 
 int CTaskArea::columnWidth() const

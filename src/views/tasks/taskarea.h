@@ -49,6 +49,8 @@ public:
     // The category pictures (not owned); none until the custom icons exist.
     void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_categoryPictures = pictures; }
 
+    // The task the list or tree has selected; -1 for none (or a group node).
+    ObjectId selectedTask() const;
     // The tree's selected node data (0 = root or group) as the widget reports it.
     void setTreeSelection(ObjectId data) { m_treeSelection = data; }
 
@@ -62,7 +64,7 @@ public:
 
     // ITaskCommandHost
     QList<CTaskItem> &taskArray() override { return m_tasks; }
-    ObjectId selectedTask() const override;
+
     int taskSort() const override { return m_settings.taskSort; }
     bool hideCompleted() const override { return m_settings.hideCompleted; }
     void reloadTasks() override;
@@ -71,7 +73,7 @@ public:
     void rebuildTaskView() override;
     void refreshTaskView() override;
     void redrawTask(ObjectId id) override;
-    void removeSelectedTaskRow() override;
+    void removeTaskRow(ObjectId id) override;
     void setTaskViewRedraw(bool on) override;
 
     // Rows per page of the list, for the column width (227 or 240).

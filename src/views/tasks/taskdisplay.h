@@ -14,8 +14,8 @@ public:
     virtual void refresh() = 0;
     // Repaint that task's row or node.
     virtual void redrawTask(ObjectId id) = 0;
-    // Take the tree's selected node away.
-    virtual void removeTreeNode() = 0;
+    // Take that task's node away from the tree.
+    virtual void removeTreeNode(ObjectId id) = 0;
     // Redraw off and on around a batch of changes.
     virtual void setRedraw(bool on) = 0;
 };

@@ -88,11 +88,15 @@ int CTaskListModel::rowOf(ObjectId id) const
     return -1;
 }
 
-bool CTaskListModel::removeSelectedRow()
+bool CTaskListModel::removeRowOf(ObjectId id)
 {
-    if (m_selected < 0 || m_selected >= m_rows.size())
+    const int row = rowOf(id);
+    if (row < 0)
         return false;
-    m_rows.removeAt(m_selected);
-    m_selected = -1;
+    m_rows.removeAt(row);
+    if (m_selected == row)
+        m_selected = -1;
+    else if (m_selected > row)
+        --m_selected;
     return true;
 }

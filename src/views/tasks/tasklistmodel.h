@@ -38,8 +38,9 @@ public:
     bool moveSelection(int step);
 
     int rowOf(ObjectId id) const;
-    // Removes the selected row; the selection is cleared. False when nothing is selected.
-    bool removeSelectedRow();
+    // Removes the row of that task; a selection on it is cleared, one below it moves up with
+    // its row. False when the task has no row.
+    bool removeRowOf(ObjectId id);
 
 private:
     QList<CPimListRow> m_rows;

@@ -12,12 +12,11 @@ namespace {
 constexpr int kQuickBarRoom = 24; // pixels the controls keep free at their bottom
 } // namespace
 
-// A task selected in a schedule view (its store identifier in the view's selection) becomes
-// the selection of the task controls, on which the task commands act.
-void CTasksViewArea::takeScheduleSelection()
+ObjectId CTasksViewArea::commandTask() const
 {
     if (m_core.area() == Area::Schedule && m_core.selection().kind == SelectedKind::Task)
-        selectTask(m_core.selection().item);
+        return m_core.selection().item;
+    return m_area.selectedTask();
 }
 
 void CTasksViewArea::selectTask(ObjectId id)
@@ -39,28 +38,31 @@ void CTasksViewArea::selectTask(ObjectId id)
 void CTasksViewArea::viewTask(ObjectId id)
 {
     selectTask(id);
-    m_area.commands().viewTask();
+    m_area.commands().viewTask(id);
 }
 
 bool CTasksViewArea::command(int id)
 {
-    takeScheduleSelection();
+    const ObjectId task = commandTask();
     CTaskCommands &commands = m_area.commands();
     switch (id) {
     case ViewCommand::Add:
         commands.newTask();
         return true;
     case ViewCommand::View:
-        commands.viewTask();
+        commands.viewTask(task);
         return true;
     case ViewCommand::Edit:
-        commands.viewTask(true);
+        commands.viewTask(task, true);
         return true;
     case ViewCommand::Copy:
-        commands.copyTask();
+        commands.copyTask(task);
+        return true;
+    case ViewCommand::Beam:
+        commands.beamTask(task);
         return true;
     case ViewCommand::Remove:
-        commands.removeTask();
+        commands.removeTask(task);
         return true;
     default:
         return false;

@@ -33,7 +33,9 @@ public:
     void placeIn(const QRect &client);
 
 private:
-    void takeScheduleSelection();
+    // The task the item commands act on: the one selected in a schedule view while the
+    // schedule is shown, else the controls' selection.
+    ObjectId commandTask() const;
 
     CViewCore &m_core;
     CTaskArea &m_area;

@@ -91,11 +91,9 @@ void CTaskTreeCtrl::setTaskDone(ObjectId id, bool done)
     }
 }
 
-void CTaskTreeCtrl::removeSelectedNode()
+void CTaskTreeCtrl::removeNode(ObjectId id)
 {
-    const QList<QTreeWidgetItem *> items = selectedItems();
-    if (!items.isEmpty())
-        delete items.first();
+    delete findTask(id);
 }
 
 void CTaskTreeCtrl::mousePressEvent(QMouseEvent *event)

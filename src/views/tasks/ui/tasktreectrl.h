@@ -23,8 +23,8 @@ public:
     ObjectId selectedData() const;
     // Sets a task node's check image from its completion.
     void setTaskDone(ObjectId id, bool done);
-    // Takes the selected node away.
-    void removeSelectedNode();
+    // Takes that task's node away (nothing when it has none).
+    void removeNode(ObjectId id);
     QTreeWidgetItem *findTask(ObjectId id) const;
 
 signals:

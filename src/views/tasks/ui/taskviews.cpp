@@ -13,11 +13,11 @@ CTaskViews::CTaskViews(CTaskArea &area, QWidget *parent)
 
     m_area.setDisplay(this);
 
-    connect(m_list, &CPimListCtrl::viewTaskRequested, this, [this](ObjectId) {
-        m_area.commands().viewTask();
+    connect(m_list, &CPimListCtrl::viewTaskRequested, this, [this](ObjectId id) {
+        m_area.commands().viewTask(id);
     });
-    connect(m_tree, &CTaskTreeCtrl::viewTaskRequested, this, [this](ObjectId) {
-        m_area.commands().viewTask();
+    connect(m_tree, &CTaskTreeCtrl::viewTaskRequested, this, [this](ObjectId id) {
+        m_area.commands().viewTask(id);
     });
     connect(m_tree, &CTaskTreeCtrl::selectionDataChanged, this,
             [this](ObjectId data) {
@@ -54,9 +54,9 @@ void CTaskViews::redrawTask(ObjectId id)
     }
 }
 
-void CTaskViews::removeTreeNode()
+void CTaskViews::removeTreeNode(ObjectId id)
 {
-    m_tree->removeSelectedNode();
+    m_tree->removeNode(id);
 }
 
 void CTaskViews::setRedraw(bool on)

@@ -32,7 +32,7 @@ public:
     void rebuilt() override { showCurrent(); }
     void refresh() override;
     void redrawTask(ObjectId id) override;
-    void removeTreeNode() override;
+    void removeTreeNode(ObjectId id) override;
     void setRedraw(bool on) override;
 
 signals:
