@@ -14,6 +14,13 @@ bool CUnattendedUi::askYesNo(const QString &text, const QString &caption)
     return false;
 }
 
+// A choice is cancelled, as a question is answered No.
+int CUnattendedUi::askChoice(const QString &text, const QStringList &, const QString &caption)
+{
+    message(text + QStringLiteral(" (cancelled)"), caption);
+    return -1;
+}
+
 // No file dialogs either: cancelled.
 QString CUnattendedUi::openFileName(const QString &, const QString &)
 {

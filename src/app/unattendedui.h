@@ -12,6 +12,7 @@ public:
 
     void message(const QString &text, const QString &caption = QString()) override;
     bool askYesNo(const QString &text, const QString &caption = QString()) override;
+    int askChoice(const QString &text, const QStringList &answers, const QString &caption = QString()) override;
     QString openFileName(const QString &filter, const QString &defaultExtension) override;
     QString saveFileName(const QString &filter, const QString &defaultExtension,
                          const QString &proposedName) override;

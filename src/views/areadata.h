@@ -23,4 +23,6 @@ public:
     virtual void treesRebuild() = 0;
     // The options sheet ended with OK: the lists of every area are brought up to date.
     virtual void listsChanged() = 0;
+    // Infrared In: every waiting exchange file is imported and the lists read again.
+    virtual void infraredIn() = 0;
 };

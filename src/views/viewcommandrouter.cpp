@@ -75,6 +75,10 @@ bool CViewCommandRouter::builtInCommand(int id)
     case SelectMonth: nav.selectMonth(); return true;
     case ShowTree:
     case ShowList: treeSwitch(id); return true;
+    case InfraredIn:
+        if (IAreaData *data = m_core.areaData())
+            data->infraredIn();
+        return true;
     default: break;
     }
     if (id >= SortFirst && id <= SortLast) {
@@ -136,6 +140,7 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     case ThisMonth: return schedule && m_core.navigation().isThisMonthEnabled();
     case ShowTree:
     case ShowList: return treeSwitchEnabled(id);
+    case InfraredIn: return m_core.areaData() != nullptr && m_core.dataReady();
     default: break;
     }
     if (id >= SortFirst && id <= SortLast)

@@ -86,6 +86,18 @@ void CViewData::listsChanged()
     reloadTasks();
 }
 
+// Infrared In reads the current area's data again; the items received may belong to the other
+// lists too, so both are read.
+void CViewData::infraredIn()
+{
+    apptCommands().infraredIn(m_core.area());
+    if (m_core.area() == Area::Tasks)
+        reloadAppointments();
+    else
+        reloadTasks();
+    m_core.refresh(RefreshScope::All);
+}
+
 // ---------------------------------------------------------------- the appointment commands' host
 
 void CViewData::refresh(int scope)

@@ -67,6 +67,7 @@ public:
     void noteFlagsReload() override;
     void treesRebuild() override;
     void listsChanged() override;
+    void infraredIn() override;
 
     // IApptCommandHost
     void refresh(int scope) override;

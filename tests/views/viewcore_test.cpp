@@ -424,7 +424,7 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
     f.core.registerArea(Area::Tasks, &tasks);
     f.start(); // the Month view on show, nothing selected
 
-    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions, InfraredIn,
+    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions,
                               LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
     struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
         {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},

@@ -86,6 +86,7 @@ public:
     void noteFlagsReload() override { calls << "note flags"; }
     void treesRebuild() override { calls << "trees"; }
     void listsChanged() override { calls << "lists"; }
+    void infraredIn() override { calls << "infrared in"; }
 
     QStringList calls;
     QList<QPair<int, int>> taskSorts;

@@ -77,6 +77,7 @@ bool CTasksViewArea::commandEnabled(int id) const
     case ViewCommand::View:
     case ViewCommand::Edit:
     case ViewCommand::Copy:
+    case ViewCommand::Beam:
     case ViewCommand::Remove:
         // In a schedule view the task selected there; else the controls' selection.
         if (m_core.area() == Area::Schedule)
