@@ -76,7 +76,7 @@ endfunction()
 # under the offscreen platform with HOME and the XDG folders in a scratch directory.
 function(korv_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} korv_testsupport GTest::gtest)
   add_test(NAME ${name} COMMAND test_${name})

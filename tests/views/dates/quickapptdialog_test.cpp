@@ -1,6 +1,6 @@
 // The quick appointment entry dialog: opened on the day date at 07:00, what it gives back, what
 // it refuses, and its fit on the small screen (with the top date dialog).
-#include "../platform/screenfit.h"
+#include "../../platform/screenfit.h"
 #include "platform/dateformat.h"
 #include "views/dates/datebartext.h"
 #include "views/dates/datescommands.h"
