@@ -41,9 +41,11 @@ void CViewPicture::clientResized()
 int CViewPicture::monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape)
 {
     int height;
-    if (clientWidth >= 620 && clientWidth <= 640)
+    // A desktop window may be wider than the largest handheld screen: it keeps the
+    // large-screen rules, and the picture fills the client.
+    if (clientWidth >= 620)
         height = 564;
-    else if (clientWidth >= 460 && clientWidth <= 480)
+    else if (clientWidth >= 460)
         height = 404;
     else
         height = lowResLandscape ? 164 : 244;
