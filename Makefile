@@ -60,6 +60,8 @@ clean:
 
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Further libFuzzer options, e.g. -seed=1 for a run that repeats the same inputs.
+FUZZ_FLAGS ?=
 FUZZ_PACKAGES = clang libclang-rt-dev
 ASAN_DIR ?= build-asan
 
@@ -83,7 +85,7 @@ fuzz: deps
 	  name=$$(basename $$seeds); work=$(FUZZ_DIR)/corpus/$$name; mkdir -p $$work; cp -n $$seeds* $$work/ 2>/dev/null; \
 	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp $(FUZZ_DIR)/bin/fuzz_$$name $$work -max_total_time=$(FUZZ_SECONDS) -timeout=5 -rss_limit_mb=1024 \
-	    -max_len=65536 -artifact_prefix=$(FUZZ_DIR)/findings/$$name- -print_final_stats=1 2>$(FUZZ_DIR)/$$name.log; \
+	    -max_len=65536 -artifact_prefix=$(FUZZ_DIR)/findings/$$name- -print_final_stats=1 $(FUZZ_FLAGS) 2>$(FUZZ_DIR)/$$name.log; \
 	  rc=$$?; grep -E "^stat::number_of_executed_units|^Done|ERROR|SUMMARY" $(FUZZ_DIR)/$$name.log; \
 	  [ $$rc -eq 0 ] || { echo "fuzz_$$name: finding, see $(FUZZ_DIR)/$$name.log"; status=1; }; \
 	done; exit $$status
