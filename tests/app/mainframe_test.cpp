@@ -241,6 +241,11 @@ TEST_F(MainFrameTest, ViewMenuOpensUnderItsButtonAndFitsItsPictures)
             if (a->data().toInt() == ViewCommand::ViewMenu)
                 button = bar->widgetForAction(a);
         ASSERT_TRUE(button);
+        // The bars are rebuilt when the command states change; on a busy machine the new
+        // button may not have been laid out yet.
+        frame->layout()->activate();
+        bar->layout()->activate();
+        QCoreApplication::processEvents();
         const QPoint under = button->mapTo(frame.get(), QPoint(0, button->height()));
         EXPECT_EQ(menu->position(), under) << "right under its button";
         EXPECT_LE(menu->position().y() + menu->menuSize().height(), frame->height());
