@@ -190,7 +190,7 @@ CViewCommandRouter::SortEntry CViewCommandRouter::sortEntry(int id) const
 }
 
 // The task order is set again even when unchanged (the views are rebuilt); the contact order
-// only when it changes.
+// when it changes, and "Name" always, since it clears the letter filter.
 void CViewCommandRouter::sortCommand(int id)
 {
     const int area = m_core.area();
@@ -205,8 +205,11 @@ void CViewCommandRouter::sortCommand(int id)
         m_core.refresh(RefreshScope::Tasks);
         return;
     }
-    if (value == m_core.contactSort())
+    const int old = m_core.contactSort();
+    if (value == old && value != ContactSort::Name)
         return;
     m_core.setContactSort(value);
+    if (IAreaData *data = m_core.areaData())
+        data->contactSortChanged(old, value);
     m_core.refresh(RefreshScope::Contacts);
 }

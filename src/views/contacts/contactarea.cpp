@@ -1,0 +1,245 @@
+// CContactArea: the contact array, its list rows and picture, and the contact commands.
+#include "views/contacts/contactarea.h"
+
+#include "pimdata/categoryreload.h"
+#include "pimdata/pimstoreaccess.h"
+#include "settings/settingsaccess.h"
+#include "settings/viewcommands.h"
+#include "views/contacts/contactlistbuilder.h"
+#include "views/contacts/contactrowpainter.h"
+#include "views/viewcore.h"
+
+CContactArea::CContactArea(CViewCore &core, CPimStoreAccess &access, IRecordDatabaseStore &databases,
+                           IUi &readerUi, ICategoryReload &categoryReload, CCategoryTable &categories,
+                           CDateItemArray &dateItems, ICanvas &measure)
+    : m_core(core), m_access(access), m_categoryReload(categoryReload), m_categories(categories),
+      m_dateItems(dateItems), m_measure(measure), m_database(databases, readerUi),
+      m_commands(access.objectModel(), access.ui(), *this)
+{
+    takeSettings();
+}
+
+void CContactArea::takeSettings()
+{
+    const CViewSettings &view = m_core.settings();
+    m_look = CTaskViewSettings::fromView(view, TaskSort::Name);
+    m_filter.contactSort = m_core.contactSort();
+    m_filter.nameFormat = CSettingsAccess::readInt(m_core.store(), SettingId::FirstLastCts);
+    m_filter.hideEmptyCat = view.hideEmptyCat;
+    m_dateItemsOn = view.dateItems;
+}
+
+CContactDatabase::Options CContactArea::readOptions() const
+{
+    return {m_filter.contactSort, m_look.showNote, m_dateItemsOn};
+}
+
+void CContactArea::adopt(QList<CContactItem> contacts, const CDateItemArray &dateItems)
+{
+    m_contacts = std::move(contacts);
+    m_dateItems = dateItems;
+    rebuildContactView();
+}
+
+// ---------------------------------------------------------------- rows and selection
+
+void CContactArea::rebuildContactView()
+{
+    const ObjectId selected = selectedContact();
+    m_rows = CContactListBuilder::build(m_contacts, m_filter, m_categories);
+    m_selected = -1;
+    for (int row = 0; row < m_rows.size() && selected != kNoObject; ++row) {
+        if (m_rows[row].value == selected) {
+            m_selected = row;
+            break;
+        }
+    }
+}
+
+ObjectId CContactArea::selectedContact() const
+{
+    return m_selected >= 0 && m_selected < m_rows.size() ? m_rows[m_selected].value : kNoObject;
+}
+
+bool CContactArea::selectRow(int row)
+{
+    if (row < 0 || row >= m_rows.size() || !m_rows[row].isItem())
+        return false;
+    m_selected = row;
+    return true;
+}
+
+const CContactItem *CContactArea::findContact(ObjectId id) const
+{
+    const int index = CContactCommands::indexOf(m_contacts, id);
+    return index < 0 ? nullptr : &m_contacts[index];
+}
+
+void CContactArea::changed()
+{
+    m_core.refresh(RefreshScope::Contacts);
+}
+
+// ---------------------------------------------------------------- order and filters
+
+void CContactArea::contactSortChanged(int oldSort, int newSort)
+{
+    m_filter.contactSort = newSort;
+    if (newSort == ContactSort::Name)
+        m_filter.letter = QChar();
+    if (oldSort != newSort && m_database.sortChangeNeedsReload(newSort))
+        reloadContacts();
+    rebuildContactView();
+}
+
+void CContactArea::toNameOrder()
+{
+    const int old = m_core.contactSort();
+    m_core.setContactSort(ContactSort::Name);
+    m_filter.contactSort = ContactSort::Name;
+    if (old != ContactSort::Name && m_database.sortChangeNeedsReload(ContactSort::Name))
+        reloadContacts();
+    rebuildContactView();
+    changed();
+}
+
+void CContactArea::typeSearch(const QString &text)
+{
+    m_filter.letter = QChar();
+    m_filter.search = text;
+    toNameOrder();
+}
+
+// ---------------------------------------------------------------- the picture
+
+int CContactArea::rowPitch()
+{
+    CTaskElementsPainter::Context c;
+    c.settings = &m_look;
+    c.rowFont = CTaskElementsPainter::rowFont(m_look);
+    m_measure.selectFont(c.rowFont);
+    return m_measure.textExtent(QStringLiteral("XXX")).height() + CTaskRowPainter::kRowPad;
+}
+
+int CContactArea::pictureHeight(int)
+{
+    return int(m_rows.size()) * rowPitch();
+}
+
+void CContactArea::paint(ICanvas &canvas, int clientWidth)
+{
+    canvas.fillRect(QRect(QPoint(0, 0), canvas.size()), CTaskRowPainter::kWhite);
+    CTaskElementsPainter::Context c;
+    c.settings = &m_look;
+    c.categories = &m_categories;
+    c.rowFont = CTaskElementsPainter::rowFont(m_look);
+    c.smallFont = CTaskElementsPainter::smallFont(m_look);
+    const CContactRowPainter painter(c, m_filter.nameFormat);
+    const int pitch = painter.rowPitch(canvas);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const CPimListRow &r = m_rows[row];
+        const QRect rect(0, row * pitch, clientWidth, pitch);
+        painter.paintRow(canvas, rect, row, r, r.isItem() ? findContact(r.value) : nullptr, row == m_selected);
+    }
+}
+
+int CContactArea::rowAt(QPoint at)
+{
+    const int pitch = rowPitch();
+    return pitch > 0 && at.y() >= 0 ? at.y() / pitch : -1;
+}
+
+void CContactArea::tap(QPoint at)
+{
+    if (selectRow(rowAt(at)))
+        changed();
+}
+
+void CContactArea::doubleTap(QPoint at)
+{
+    if (selectRow(rowAt(at)))
+        m_commands.editContact(selectedContact(), false);
+}
+
+bool CContactArea::key(int qtKey)
+{
+    if (qtKey != Qt::Key_Up && qtKey != Qt::Key_Down)
+        return false;
+    const int step = qtKey == Qt::Key_Up ? -1 : 1;
+    for (int row = m_selected + step; row >= 0 && row < m_rows.size(); row += step) {
+        if (selectRow(row)) {
+            changed();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- commands
+
+ObjectId CContactArea::commandContact() const
+{
+    if (m_core.area() == Area::Schedule)
+        return m_core.selection().kind == SelectedKind::ContactDate ? m_core.selection().item : kNoObject;
+    return selectedContact();
+}
+
+bool CContactArea::command(int id)
+{
+    using namespace ViewCommand;
+    const ObjectId contact = commandContact();
+    if (id >= LetterFirst && id <= LetterLast) {
+        m_filter.letter = CContactFilter::nextLetter(id, m_filter.letter);
+        toNameOrder();
+        return true;
+    }
+    switch (id) {
+    case Add: m_commands.newContact(); break;
+    case View: m_commands.editContact(contact, false); break;
+    case Edit: m_commands.editContact(contact, true); break;
+    case Copy: m_commands.copyContact(contact); break;
+    case Remove: m_commands.removeContact(contact); break;
+    case Beam: m_commands.beamContact(contact); break;
+    case TypeSearchClear:
+        typeSearch(QString());
+        return true;
+    default: return false;
+    }
+    changed();
+    return true;
+}
+
+bool CContactArea::commandEnabled(int id) const
+{
+    using namespace ViewCommand;
+    if (id >= LetterFirst && id <= LetterLast)
+        return m_core.area() == Area::Contacts;
+    switch (id) {
+    case Add: return m_core.area() == Area::Contacts;
+    case TypeSearchClear: return !m_filter.search.isEmpty() || !m_filter.letter.isNull();
+    case View:
+    case Edit:
+    case Copy:
+    case Remove:
+    case Beam: return commandContact() != kNoObject;
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------- the commands' host
+
+void CContactArea::reloadContacts()
+{
+    m_database.reload(readOptions(), m_categories, &m_contacts, &m_dateItems);
+    rebuildContactView();
+}
+
+void CContactArea::reloadCategories()
+{
+    m_categoryReload.reloadCategoryTable();
+}
+
+void CContactArea::setSuppressNextNotification()
+{
+    m_access.suppressNextNotification();
+}
