@@ -249,6 +249,13 @@ bool CKorvPIMView::waitForDataReady()
 
 // ---------------------------------------------------------------- frame calls
 
+void CKorvPIMView::typeSearch(const QString &text)
+{
+    if (m_data)
+        m_data->contacts().typeSearch(text);
+    emit commandStatesChanged();
+}
+
 void CKorvPIMView::switchArea(int area)
 {
     if (!m_initialised) {

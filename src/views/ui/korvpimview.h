@@ -45,6 +45,8 @@ public:
     // The view's command table: menus, tool bars, keys and tests all come here.
     void onCommand(int id);
     bool isCommandEnabled(int id) const;
+    // The frame's type-search bar: its text narrows the contacts.
+    void typeSearch(const QString &text);
     // Waits for the loader's data-ready event: 200 ms, then up to 10 more times.
     bool waitForDataReady();
 
