@@ -103,11 +103,14 @@ void CContactArea::toNameOrder()
     changed();
 }
 
-void CContactArea::typeSearch(const QString &text)
+bool CContactArea::typeSearch(const QString &text)
 {
+    if (text == m_filter.search && m_filter.letter.isNull())
+        return false;
     m_filter.letter = QChar();
     m_filter.search = text;
     toNameOrder();
+    return true;
 }
 
 // ---------------------------------------------------------------- the picture

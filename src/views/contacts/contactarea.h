@@ -47,8 +47,8 @@ public:
 
     // CTSSORT changed through Sort By ("Name" clears the letter filter even when unchanged).
     void contactSortChanged(int oldSort, int newSort);
-    // The type-search bar's text changed.
-    void typeSearch(const QString &text);
+    // The type-search bar's text changed; false when it is the search in force already.
+    bool typeSearch(const QString &text);
 
     // IViewArea
     int pictureHeight(int clientWidth) override;

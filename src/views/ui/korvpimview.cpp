@@ -251,9 +251,8 @@ bool CKorvPIMView::waitForDataReady()
 
 void CKorvPIMView::typeSearch(const QString &text)
 {
-    if (m_data)
-        m_data->contacts().typeSearch(text);
-    emit commandStatesChanged();
+    if (m_data && m_data->contacts().typeSearch(text))
+        emit commandStatesChanged();
 }
 
 void CKorvPIMView::switchArea(int area)
