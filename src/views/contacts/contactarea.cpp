@@ -7,6 +7,7 @@
 #include "settings/viewcommands.h"
 #include "views/contacts/contactlistbuilder.h"
 #include "views/contacts/contactrowpainter.h"
+#include "views/contacts/contacttreebuilder.h"
 #include "views/viewcore.h"
 
 CContactArea::CContactArea(CViewCore &core, CPimStoreAccess &access, IRecordDatabaseStore &databases,
@@ -43,8 +44,28 @@ void CContactArea::adopt(QList<CContactItem> contacts, const CDateItemArray &dat
 
 // ---------------------------------------------------------------- rows and selection
 
+bool CContactArea::showsTree() const
+{
+    return m_core.settings().contactTree;
+}
+
+void CContactArea::setShown(bool shown)
+{
+    m_shown = shown;
+    m_core.picture().setSuppressed(shown && showsTree());
+    if (m_display)
+        m_display->showTree(m_tree, shown && showsTree());
+}
+
 void CContactArea::rebuildContactView()
 {
+    if (showsTree()) {
+        m_tree = CContactTreeBuilder::build(m_contacts, m_filter, m_categories, m_core.settings().expandTrees);
+        m_treeSelection = 0;
+    }
+    if (m_display)
+        m_display->showTree(m_tree, m_shown && showsTree());
+    m_core.picture().setSuppressed(m_shown && showsTree());
     const ObjectId selected = selectedContact();
     m_rows = CContactListBuilder::build(m_contacts, m_filter, m_categories);
     m_selected = -1;
@@ -58,6 +79,8 @@ void CContactArea::rebuildContactView()
 
 ObjectId CContactArea::selectedContact() const
 {
+    if (showsTree())
+        return m_treeSelection > 0 ? m_treeSelection : kNoObject;
     return m_selected >= 0 && m_selected < m_rows.size() ? m_rows[m_selected].value : kNoObject;
 }
 
@@ -126,12 +149,16 @@ int CContactArea::rowPitch()
 
 int CContactArea::pictureHeight(int)
 {
+    if (showsTree())
+        return 0;
     return int(m_rows.size()) * rowPitch();
 }
 
 void CContactArea::paint(ICanvas &canvas, int clientWidth)
 {
     canvas.fillRect(QRect(QPoint(0, 0), canvas.size()), CTaskRowPainter::kWhite);
+    if (showsTree())
+        return;
     CTaskElementsPainter::Context c;
     c.settings = &m_look;
     c.categories = &m_categories;

@@ -10,6 +10,7 @@
 #include "pimdata/contactcommandhost.h"
 #include "pimdata/contactcommands.h"
 #include "pimdata/contactdatabase.h"
+#include "views/contacts/contactdisplay.h"
 #include "views/contacts/contactfilter.h"
 #include "views/tasks/pimlistrow.h"
 #include "views/tasks/taskviewsettings.h"
@@ -36,6 +37,13 @@ public:
     CContactCommands &commands() { return m_commands; }
     const CContactFilter &filter() const { return m_filter; }
     const QList<CPimListRow> &rows() const { return m_rows; }
+    const CTaskTreeNode &tree() const { return m_tree; }
+    // The Contact Tree's control (not owned); none until it exists.
+    void setDisplay(IContactDisplay *display) { m_display = display; }
+    // The tree's selected node data (0 = root or group) as the control reports it.
+    void setTreeSelection(ObjectId data) { m_treeSelection = data; }
+    // CONTACTTREE: the tree is shown instead of the list.
+    bool showsTree() const;
     // Takes over what a reader of its own read on the loader thread.
     void adopt(QList<CContactItem> contacts, const CDateItemArray &dateItems);
 
@@ -58,6 +66,7 @@ public:
     bool key(int qtKey) override;
     bool command(int id) override;
     bool commandEnabled(int id) const override;
+    void setShown(bool shown) override;
 
     // IContactCommandHost
     QList<CContactItem> &contactArray() override { return m_contacts; }
@@ -92,4 +101,8 @@ private:
     bool m_dateItemsOn = true;
     QList<CPimListRow> m_rows;
     int m_selected = -1;
+    CTaskTreeNode m_tree;
+    ObjectId m_treeSelection = 0;
+    IContactDisplay *m_display = nullptr;
+    bool m_shown = false;
 };

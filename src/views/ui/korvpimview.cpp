@@ -17,6 +17,7 @@
 #include "views/viewdata.h"
 #include "views/viewpictures.h"
 #include "views/dates/datesdialogs.h"
+#include "views/contacts/ui/contacttreeview.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
 #include "views/tasks/taskarea.h"
@@ -121,6 +122,10 @@ CKorvPIMView::~CKorvPIMView()
     m_tasksArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
+    if (m_data)
+        m_data->contacts().setDisplay(nullptr);
+    delete m_contactTree;
+    m_contactTree = nullptr;
 }
 
 void CKorvPIMView::construct()
@@ -191,6 +196,15 @@ void CKorvPIMView::assemble()
     m_data = std::make_unique<CViewData>(*m_core, *m_clock, *m_ui, m_stores, *m_dialogs);
     m_data->registerWith(*m_core);
     assembleTasks();
+    assembleContacts();
+}
+
+void CKorvPIMView::assembleContacts()
+{
+    m_contactTree = new CContactTreeView(m_data->contacts(), viewport());
+    m_contactTree->setGeometry(viewport()->rect());
+    m_data->contacts().setDisplay(m_contactTree);
+    connect(m_contactTree, &CContactTreeView::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
 }
 
 void CKorvPIMView::assembleTasks()
@@ -331,6 +345,8 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
         m_lastClient = client;
         if (m_tasksArea)
             m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
+        if (m_contactTree)
+            m_contactTree->setGeometry(QRect(QPoint(0, 0), client));
         m_core->picture().clientResized();
     }
     m_core->resized();

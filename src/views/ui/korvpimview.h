@@ -15,6 +15,7 @@
 #include <optional>
 
 class CImageViewBuffer;
+class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
 class CViewData;
@@ -101,6 +102,7 @@ private:
     void assemble();
     // The Task List and Task Tree laid over the client, and the frame's quick entry bar.
     void assembleTasks();
+    void assembleContacts();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
@@ -121,6 +123,7 @@ private:
     std::unique_ptr<CViewData> m_data;
     CTaskViews *m_taskViews = nullptr; // child of the viewport
     std::unique_ptr<CTasksViewArea> m_tasksArea;
+    CContactTreeView *m_contactTree = nullptr; // a child of the viewport
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;

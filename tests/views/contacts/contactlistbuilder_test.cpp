@@ -3,6 +3,7 @@
 #include "sidefiles/categorytable.h"
 #include "settings/viewcommands.h"
 #include "views/contacts/contactlistbuilder.h"
+#include "views/contacts/contacttreebuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -120,4 +121,37 @@ TEST(ContactFilter, LetterButtonsCycleThroughTheirGroup)
         const QChar to = CContactFilter::nextLetter(c.command, from);
         EXPECT_EQ(to.isNull() ? QString() : QString(to), c.to) << c.command << " from " << c.from.toStdString();
     }
+}
+
+TEST(ContactTreeBuilder, GroupsFollowTheListRules)
+{
+    auto outline = [](const CTaskTreeNode &root) {
+        QStringList out;
+        for (const CTaskTreeNode &group : root.children) {
+            QStringList members;
+            for (const CTaskTreeNode &leaf : group.children)
+                members << QString::number(leaf.data);
+            out << (group.data ? QString::number(group.data) : group.text + QLatin1Char(':') + members.join(QLatin1Char(',')));
+        }
+        return out;
+    };
+    CContactFilter f;
+    f.contactSort = ContactSort::Name;
+    f.letter = QLatin1Char('J');
+    EXPECT_EQ(outline(CContactTreeBuilder::build(kPeople, f, {}, true)),
+              (QStringList{"First Name:3,1", "Last Name:5,2,3"}));
+    f.letter = QLatin1Char('Q');
+    EXPECT_TRUE(CContactTreeBuilder::build(kPeople, f, {}, true).children.isEmpty());
+    f.letter = QChar();
+    f.search = QStringLiteral("smi");
+    EXPECT_EQ(outline(CContactTreeBuilder::build(kPeople, f, {}, true)), (QStringList{"8", "7"}));
+
+    const QList<CContactItem> inCompanyOrder = {contact(1, "A", "A", ""), contact(2, "B", "B", "Acme"),
+                                                contact(3, "C", "C", "ACME")};
+    f = CContactFilter();
+    const CTaskTreeNode root = CContactTreeBuilder::build(inCompanyOrder, f, {}, false);
+    EXPECT_EQ(root.text, QStringLiteral("Contacts"));
+    EXPECT_TRUE(root.expanded);
+    EXPECT_EQ(outline(root), (QStringList{"<No Company>:1", "Acme:2,3"}));
+    EXPECT_FALSE(root.children.first().expanded);
 }
