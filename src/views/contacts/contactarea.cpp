@@ -188,7 +188,7 @@ void CContactArea::tap(QPoint at)
 void CContactArea::doubleTap(QPoint at)
 {
     if (selectRow(rowAt(at)))
-        m_commands.editContact(selectedContact(), false);
+        viewContact(selectedContact());
 }
 
 bool CContactArea::key(int qtKey)
@@ -225,7 +225,7 @@ bool CContactArea::command(int id)
     }
     switch (id) {
     case Add: m_commands.newContact(); break;
-    case View: m_commands.editContact(contact, false); break;
+    case View: viewContact(contact); break;
     case Edit: m_commands.editContact(contact, true); break;
     case Copy: m_commands.copyContact(contact); break;
     case Remove: m_commands.removeContact(contact); break;
@@ -254,6 +254,34 @@ bool CContactArea::commandEnabled(int id) const
     case Beam: return commandContact() != kNoObject;
     default: return false;
     }
+}
+
+void CContactArea::viewContact(ObjectId id)
+{
+    if (!findContact(id))
+        return;
+    if (!m_dialogs || !CSettingsAccess::readFlag(m_core.store(), SettingId::ContactView)) {
+        m_commands.editContact(id, false);
+        return;
+    }
+    QVariantMap properties;
+    {
+        CPimSession session(m_access.objectModel());
+        std::unique_ptr<IPimItem> item = session.item(id);
+        if (!item)
+            return;
+        for (const QString &name : CContactCard::propertyNames())
+            properties.insert(name, item->property(name));
+    }
+    switch (m_dialogs->showCard(properties, m_core.settings().dateFormat)) {
+    case CContactCard::Wish::Edit: m_commands.editContact(id, true); break;
+    case CContactCard::Wish::Remove: m_commands.removeContact(id); break;
+    case CContactCard::Wish::Beam: m_commands.beamContact(id); break;
+    case CContactCard::Wish::None: break;
+    }
+    reloadCategories();
+    journalItemViewed(id);
+    changed();
 }
 
 // ---------------------------------------------------------------- the commands' host

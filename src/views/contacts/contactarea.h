@@ -10,6 +10,7 @@
 #include "pimdata/contactcommandhost.h"
 #include "pimdata/contactcommands.h"
 #include "pimdata/contactdatabase.h"
+#include "views/contacts/contactdialogs.h"
 #include "views/contacts/contactdisplay.h"
 #include "views/contacts/contactfilter.h"
 #include "views/tasks/pimlistrow.h"
@@ -40,6 +41,11 @@ public:
     const CTaskTreeNode &tree() const { return m_tree; }
     // The Contact Tree's control (not owned); none until it exists.
     void setDisplay(IContactDisplay *display) { m_display = display; }
+    // The card's sheet (not owned); none until the widgets exist.
+    void setDialogs(IContactDialogs *dialogs) { m_dialogs = dialogs; }
+    // "View Contact" and a double tap: the contact card when CONTACTVIEW is on, else the
+    // store's own display. A contact no longer in the array is not shown.
+    void viewContact(ObjectId id);
     // The tree's selected node data (0 = root or group) as the control reports it.
     void setTreeSelection(ObjectId data) { m_treeSelection = data; }
     // CONTACTTREE: the tree is shown instead of the list.
@@ -104,5 +110,6 @@ private:
     CTaskTreeNode m_tree;
     ObjectId m_treeSelection = 0;
     IContactDisplay *m_display = nullptr;
+    IContactDialogs *m_dialogs = nullptr;
     bool m_shown = false;
 };

@@ -17,6 +17,7 @@
 #include "views/viewdata.h"
 #include "views/viewpictures.h"
 #include "views/dates/datesdialogs.h"
+#include "views/contacts/ui/contactcarddialogs.h"
 #include "views/contacts/ui/contacttreeview.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
@@ -122,8 +123,10 @@ CKorvPIMView::~CKorvPIMView()
     m_tasksArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
-    if (m_data)
+    if (m_data) {
         m_data->contacts().setDisplay(nullptr);
+        m_data->contacts().setDialogs(nullptr);
+    }
     delete m_contactTree;
     m_contactTree = nullptr;
 }
@@ -204,6 +207,8 @@ void CKorvPIMView::assembleContacts()
     m_contactTree = new CContactTreeView(m_data->contacts(), viewport());
     m_contactTree->setGeometry(viewport()->rect());
     m_data->contacts().setDisplay(m_contactTree);
+    m_contactDialogs = std::make_unique<CContactCardDialogs>(*m_ui, this);
+    m_data->contacts().setDialogs(m_contactDialogs.get());
     connect(m_contactTree, &CContactTreeView::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
 }
 

@@ -11,7 +11,7 @@ CContactTreeView::CContactTreeView(CContactArea &area, QWidget *parent) : CTaskT
         emit selectionChanged();
     });
     connect(this, &CTaskTreeCtrl::viewTaskRequested, this,
-            [this](ObjectId id) { m_area.commands().editContact(id, false); });
+            [this](ObjectId id) { m_area.viewContact(id); });
 }
 
 void CContactTreeView::showTree(const CTaskTreeNode &root, bool visible)
