@@ -16,6 +16,46 @@ int CContactCommands::indexOf(const QList<CContactItem> &contacts, ObjectId id)
     return -1;
 }
 
+const QList<CContactCommands::QuickKind> &CContactCommands::quickKinds()
+{
+    static const QList<QuickKind> kinds = {{"Work", PimProp::BusinessTelephoneNumber, NumberKind::Work},
+                                           {"Home", PimProp::HomeTelephoneNumber, NumberKind::Home},
+                                           {"Mobile", PimProp::MobileTelephoneNumber, NumberKind::Mobile},
+                                           {"Pager", PimProp::PagerNumber, NumberKind::Pager},
+                                           {"E-mail", PimProp::Email1Address, NumberKind::Email}};
+    return kinds;
+}
+
+ObjectId CContactCommands::saveQuickContact(const CQuickContact &entry, bool openEditor)
+{
+    ObjectId id = kNoObject;
+    {
+        CPimSession session(m_factory);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Contact);
+        if (!item)
+            return kNoObject;
+        item->setProperty(PimProp::FirstName, entry.firstName);
+        item->setProperty(PimProp::LastName, entry.lastName);
+        item->setProperty(PimProp::CompanyName, entry.company);
+        const int kind = qBound(0, entry.kind, int(quickKinds().size()) - 1);
+        if (!entry.number.isEmpty())
+            item->setProperty(quickKinds()[kind].property, entry.number);
+        if (!item->save()) {
+            m_ui.message(QStringLiteral("Unable to save the contact"));
+            return kNoObject;
+        }
+        id = item->oid();
+        m_host.setSuppressNextNotification();
+        if (openEditor)
+            item->display(true);
+    }
+    m_host.reloadCategories();
+    m_host.reloadContacts();
+    m_host.journalItemCreated(id);
+    m_host.rebuildContactView();
+    return id;
+}
+
 ObjectId CContactCommands::newContact()
 {
     ObjectId id = kNoObject;

@@ -5,6 +5,18 @@
 
 #include "pimdata/contactitem.h"
 
+// What the quick contact entry gathers: the names, the company and one number of a kind.
+struct CQuickContact
+{
+    QString firstName;
+    QString lastName;
+    QString company;
+    QString number;
+    int kind = 0; // index into CContactCommands::quickKinds()
+
+    bool isEmpty() const { return firstName.isEmpty() && lastName.isEmpty() && company.isEmpty() && number.isEmpty(); }
+};
+
 class IContactCommandHost;
 class IPimApplicationFactory;
 class IUi;
@@ -30,6 +42,18 @@ public:
     bool removeContact(ObjectId id);
     // Writes that contact into the infrared outbox; false when nothing was sent.
     bool beamContact(ObjectId id);
+
+    // Saves the quick entry's contact; with `openEditor` it is then opened in the store's
+    // edit dialog. Returns its identifier, -1 when nothing was saved.
+    ObjectId saveQuickContact(const CQuickContact &entry, bool openEditor);
+    // The quick entry's number kinds in menu order: the store field and its icon (NumberKind).
+    struct QuickKind
+    {
+        const char *caption;
+        QString property;
+        int icon;
+    };
+    static const QList<QuickKind> &quickKinds();
 
     static int indexOf(const QList<CContactItem> &contacts, ObjectId id);
 

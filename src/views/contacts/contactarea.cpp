@@ -224,7 +224,7 @@ bool CContactArea::command(int id)
         return true;
     }
     switch (id) {
-    case Add: m_commands.newContact(); break;
+    case Add: newContact(); break;
     case View: viewContact(contact); break;
     case Edit: m_commands.editContact(contact, true); break;
     case Copy: m_commands.copyContact(contact); break;
@@ -253,6 +253,32 @@ bool CContactArea::commandEnabled(int id) const
     case Remove:
     case Beam: return commandContact() != kNoObject;
     default: return false;
+    }
+}
+
+void CContactArea::newContact()
+{
+    IProfileStore &store = m_core.store();
+    if (!m_dialogs || !CSettingsAccess::readFlag(store, SettingId::QuickContactEntry)) {
+        m_commands.newContact();
+        return;
+    }
+    CQuickContact entry;
+    entry.kind = CSettingsAccess::readInt(store, SettingId::LastQuickContact);
+    switch (m_dialogs->quickContact(&entry)) {
+    case IContactDialogs::QuickResult::Cancel:
+        return;
+    case IContactDialogs::QuickResult::Save:
+        CSettingsAccess::writeInt(store, SettingId::LastQuickContact, entry.kind);
+        m_commands.saveQuickContact(entry, false);
+        return;
+    case IContactDialogs::QuickResult::FullEntry:
+        // Nothing typed: the store's own dialog at once, with its empty-contact rule.
+        if (entry.isEmpty())
+            m_commands.newContact();
+        else
+            m_commands.saveQuickContact(entry, true);
+        return;
     }
 }
 

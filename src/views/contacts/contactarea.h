@@ -46,6 +46,8 @@ public:
     // "View Contact" and a double tap: the contact card when CONTACTVIEW is on, else the
     // store's own display. A contact no longer in the array is not shown.
     void viewContact(ObjectId id);
+    // "Add": the quick contact entry when QUICKCONTACTENTRY is on, else the store's dialog.
+    void newContact();
     // The tree's selected node data (0 = root or group) as the control reports it.
     void setTreeSelection(ObjectId data) { m_treeSelection = data; }
     // CONTACTTREE: the tree is shown instead of the list.

@@ -17,7 +17,7 @@
 #include "views/viewdata.h"
 #include "views/viewpictures.h"
 #include "views/dates/datesdialogs.h"
-#include "views/contacts/ui/contactcarddialogs.h"
+#include "views/contacts/ui/contactareadialogs.h"
 #include "views/contacts/ui/contacttreeview.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
@@ -207,7 +207,7 @@ void CKorvPIMView::assembleContacts()
     m_contactTree = new CContactTreeView(m_data->contacts(), viewport());
     m_contactTree->setGeometry(viewport()->rect());
     m_data->contacts().setDisplay(m_contactTree);
-    m_contactDialogs = std::make_unique<CContactCardDialogs>(*m_ui, this);
+    m_contactDialogs = std::make_unique<CContactAreaDialogs>(*m_ui, this);
     m_data->contacts().setDialogs(m_contactDialogs.get());
     connect(m_contactTree, &CContactTreeView::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
 }

@@ -15,7 +15,7 @@
 #include <optional>
 
 class CImageViewBuffer;
-class CContactCardDialogs;
+class CContactAreaDialogs;
 class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
@@ -125,7 +125,7 @@ private:
     CTaskViews *m_taskViews = nullptr; // child of the viewport
     std::unique_ptr<CTasksViewArea> m_tasksArea;
     CContactTreeView *m_contactTree = nullptr; // a child of the viewport
-    std::unique_ptr<CContactCardDialogs> m_contactDialogs;
+    std::unique_ptr<CContactAreaDialogs> m_contactDialogs;
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;

@@ -150,3 +150,68 @@ TEST(ContactArea, CommandsReachTheStore)
     s.area->command(Remove);
     EXPECT_EQ(s.dates.count(), 0);
 }
+
+namespace {
+// The store's item dialog: records what it is shown and leaves the item as it is.
+struct RecordingItemDialogs : IItemDialogs
+{
+    QList<QPair<QString, bool>> shown; // the first name and the edit-page flag
+    bool showItem(IPimItem &item, bool onEditPage) override
+    {
+        shown.append({item.property(PimProp::FirstName).toString(), onEditPage});
+        return false;
+    }
+};
+
+// The quick entry "typed" as the test sets it.
+struct ScriptedContactDialogs : IContactDialogs
+{
+    CQuickContact typed;
+    QuickResult result = QuickResult::Save;
+    int startKind = -1;
+    CContactCard::Wish showCard(const QVariantMap &, int) override { return CContactCard::Wish::None; }
+    QuickResult quickContact(CQuickContact *entry) override
+    {
+        startKind = entry->kind;
+        typed.kind = typed.kind < 0 ? entry->kind : typed.kind;
+        *entry = typed;
+        return result;
+    }
+};
+} // namespace
+
+TEST(ContactArea, QuickContactEntry)
+{
+    StoreContacts s;
+    RecordingItemDialogs storeDialogs;
+    s.store->setItemDialogs(&storeDialogs);
+    ScriptedContactDialogs dialogs;
+    s.area->setDialogs(&dialogs);
+
+    // Every field empty and "Full Contact Entry": the store's dialog at once; nothing kept.
+    dialogs.result = IContactDialogs::QuickResult::FullEntry;
+    s.area->command(ViewCommand::Add);
+    EXPECT_EQ(storeDialogs.shown, (QList<QPair<QString, bool>>{{QString(), true}}));
+    EXPECT_TRUE(s.area->contactArray().isEmpty());
+
+    // OK: the number goes to the chosen kind's field and the kind is remembered.
+    dialogs.result = IContactDialogs::QuickResult::Save;
+    dialogs.typed = {QStringLiteral("Ann"), QStringLiteral("Berg"), QStringLiteral("Acme"),
+                     QStringLiteral("555 0100"), 2};
+    s.area->command(ViewCommand::Add);
+    EXPECT_EQ(dialogs.startKind, 0); // LASTQUICKCONTACT's default
+    ASSERT_EQ(s.area->contactArray().size(), 1);
+    EXPECT_EQ(s.area->contactArray()[0].mainNumber, QStringLiteral("555 0100"));
+    EXPECT_EQ(s.area->contactArray()[0].mainNumberKind, NumberKind::Mobile);
+    EXPECT_EQ(s.area->contactArray()[0].company, QStringLiteral("Acme"));
+    EXPECT_EQ(s.view.store.readInt(QStringLiteral("Settings"), QStringLiteral("LASTQUICKCONTACT"), -1), 2);
+
+    // "Full Contact Entry" with a name: saved, then opened in the store's edit dialog.
+    dialogs.result = IContactDialogs::QuickResult::FullEntry;
+    dialogs.typed = {QStringLiteral("Bo"), {}, {}, {}, 0};
+    s.area->command(ViewCommand::Add);
+    EXPECT_EQ(dialogs.startKind, 2);
+    EXPECT_EQ(storeDialogs.shown.last(), (QPair<QString, bool>{QStringLiteral("Bo"), true}));
+    EXPECT_EQ(s.area->contactArray().size(), 2);
+    s.store->setItemDialogs(nullptr);
+}
