@@ -65,7 +65,8 @@ void CContactArea::rebuildContactView()
     }
     if (m_display)
         m_display->showTree(m_tree, m_shown && showsTree());
-    m_core.picture().setSuppressed(m_shown && showsTree());
+    if (m_shown) // another area's controls may cover the view now
+        m_core.picture().setSuppressed(showsTree());
     const ObjectId selected = selectedContact();
     m_rows = CContactListBuilder::build(m_contacts, m_filter, m_categories);
     m_selected = -1;
