@@ -3,6 +3,7 @@
 
 #include "pimdata/categoryreload.h"
 #include "pimdata/pimstoreaccess.h"
+#include "platform/store/pimprops.h"
 #include "settings/settingsaccess.h"
 #include "settings/viewcommands.h"
 #include "views/contacts/contactlistbuilder.h"
@@ -194,6 +195,19 @@ void CContactArea::doubleTap(QPoint at)
 
 bool CContactArea::key(int qtKey)
 {
+    if (qtKey == Qt::Key_Left || qtKey == Qt::Key_Right) {
+        const ObjectId id = selectedContact();
+        if (id == kNoObject || showsTree())
+            return false;
+        if (!CSettingsAccess::readFlag(m_core.store(), SettingId::KeyContactDesc)) {
+            if (qtKey == Qt::Key_Right)
+                viewContact(id);
+            return qtKey == Qt::Key_Right;
+        }
+        if (stepNumber(id, qtKey == Qt::Key_Right ? 1 : -1))
+            changed();
+        return true;
+    }
     if (qtKey != Qt::Key_Up && qtKey != Qt::Key_Down)
         return false;
     const int step = qtKey == Qt::Key_Up ? -1 : 1;
@@ -255,6 +269,41 @@ bool CContactArea::commandEnabled(int id) const
     case Beam: return commandContact() != kNoObject;
     default: return false;
     }
+}
+
+bool CContactArea::stepNumber(ObjectId id, int step)
+{
+    const int index = CContactCommands::indexOf(m_contacts, id);
+    if (index < 0)
+        return false;
+    // The number fields in the order the main number is looked for.
+    static const QList<std::pair<QString, int>> fields = {
+        {PimProp::BusinessTelephoneNumber, NumberKind::Work}, {PimProp::HomeTelephoneNumber, NumberKind::Home},
+        {PimProp::MobileTelephoneNumber, NumberKind::Mobile}, {PimProp::Email1Address, NumberKind::Email},
+        {PimProp::PagerNumber, NumberKind::Pager},            {PimProp::WebPage, NumberKind::Web}};
+    QStringList values;
+    {
+        CPimSession session(m_access.objectModel());
+        std::unique_ptr<IPimItem> item = session.item(id);
+        if (!item)
+            return false;
+        for (const auto &field : fields)
+            values << item->property(field.first).toString().trimmed();
+    }
+    CContactItem &contact = m_contacts[index];
+    int at = 0;
+    while (at < fields.size() && fields[at].second != contact.mainNumberKind)
+        ++at;
+    const int n = int(fields.size());
+    for (int i = 1; i <= n; ++i) {
+        const int next = ((at + step * i) % n + n) % n;
+        if (!values[next].isEmpty()) {
+            contact.mainNumber = values[next];
+            contact.mainNumberKind = fields[next].second;
+            return true;
+        }
+    }
+    return false;
 }
 
 void CContactArea::newContact()

@@ -46,6 +46,9 @@ public:
     // "View Contact" and a double tap: the contact card when CONTACTVIEW is on, else the
     // store's own display. A contact no longer in the array is not shown.
     void viewContact(ObjectId id);
+    // KEYCONTACTDESC: the selected contact's main number steps to the next (1) or previous (-1)
+    // non-empty number field, wrapping around; false when there is none to step to.
+    bool stepNumber(ObjectId id, int step);
     // "Add": the quick contact entry when QUICKCONTACTENTRY is on, else the store's dialog.
     void newContact();
     // The tree's selected node data (0 = root or group) as the control reports it.

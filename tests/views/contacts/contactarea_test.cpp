@@ -215,3 +215,21 @@ TEST(ContactArea, QuickContactEntry)
     EXPECT_EQ(s.area->contactArray().size(), 2);
     s.store->setItemDialogs(nullptr);
 }
+
+TEST(ContactArea, ArrowKeysStepThroughTheNumbers)
+{
+    StoreContacts s;
+    s.add({{P::FirstName, "Ann"}, {P::BusinessTelephoneNumber, "work"}, {P::MobileTelephoneNumber, "cell"},
+           {P::WebPage, "web"}});
+    s.area->reloadContacts();
+    ASSERT_TRUE(s.area->selectRow(1));
+    const CContactItem &ann = s.area->contactArray()[0];
+    const struct { int key; const char *number; int kind; } steps[] = {
+        {Qt::Key_Right, "cell", NumberKind::Mobile}, {Qt::Key_Right, "web", NumberKind::Web},
+        {Qt::Key_Right, "work", NumberKind::Work},   {Qt::Key_Left, "web", NumberKind::Web}};
+    for (const auto &step : steps) {
+        EXPECT_TRUE(s.area->key(step.key));
+        EXPECT_EQ(ann.mainNumber, QString::fromLatin1(step.number));
+        EXPECT_EQ(ann.mainNumberKind, step.kind);
+    }
+}
