@@ -233,3 +233,23 @@ TEST(ContactArea, ArrowKeysStepThroughTheNumbers)
         EXPECT_EQ(ann.mainNumberKind, step.kind);
     }
 }
+
+TEST(ContactArea, BirthdaySelectedInTheScheduleNamesTheContact)
+{
+    StoreContacts s;
+    RecordingItemDialogs storeDialogs;
+    s.store->setItemDialogs(&storeDialogs);
+    const ObjectId ann = s.add({{P::FirstName, "Ann"}, {P::Birthday, QDateTime(QDate(1980, 1, 14), QTime(0, 0))}});
+    s.area->reloadContacts();
+    s.view.core.switchArea(Area::Schedule);
+    EXPECT_FALSE(s.area->commandEnabled(ViewCommand::View));
+    CViewSelection birthday;
+    birthday.item = ann;
+    birthday.kind = SelectedKind::ContactDate;
+    birthday.rowTop = 0;
+    s.view.core.setSelection(birthday);
+    EXPECT_TRUE(s.area->commandEnabled(ViewCommand::View));
+    s.area->command(ViewCommand::View); // CONTACTVIEW on, but no card here: the store's display
+    EXPECT_EQ(storeDialogs.shown, (QList<QPair<QString, bool>>{{QStringLiteral("Ann"), false}}));
+    s.store->setItemDialogs(nullptr);
+}
