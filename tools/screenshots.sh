@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures of the demo store as the organizer shows it: the Dates and Day views, the Task List
-# in each grouping and the Task Tree, at 240 x 320 and 320 x 240. Each picture is taken by the
+# in each grouping and the Task Tree, the Contact List in each grouping (with the letter bar and
+# with the type-search bar) and the Contact Tree, at 240 x 320 and 320 x 240. Each picture is taken by the
 # organizer's own --screenshot run on a scratch profile, so the user's settings and store are
 # never touched.
 #
@@ -18,13 +19,13 @@ trap 'rm -rf "$scratch"' EXIT
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
     "$bin/korvpim-store" --db "$scratch/demo.db" demo >/dev/null
 
-# shot NAME VIEWTYPE SCHEDVIEW TASKSORT TASKTREE [--landscape]
+# shot NAME VIEWTYPE SCHEDVIEW TASKSORT TASKTREE [--landscape [EXTRA SETTINGS LINES]]
 shot() {
     profile="$scratch/profile"
     rm -rf "$profile"
     mkdir -p "$profile/config/Halvorix" "$profile/data" "$profile/run"
     chmod 700 "$profile/run"
-    printf '[Settings]\nVIEWTYPE=%s\nSCHEDVIEW=%s\nTASKSORT=%s\nTASKTREE=%s\n' "$2" "$3" "$4" "$5" \
+    printf '[Settings]\nVIEWTYPE=%s\nSCHEDVIEW=%s\nTASKSORT=%s\nTASKTREE=%s\n%b\n' "$2" "$3" "$4" "$5" "${7:-}" \
         > "$profile/config/Halvorix/KorvPIM.conf"
     cp "$scratch/demo.db" "$profile/demo.db"
     HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
@@ -47,5 +48,11 @@ for screen in portrait landscape; do
         shot "tasks-${order#*:}-$size" 1 3 "${order%%:*}" 0 $flag
     done
     shot "tasks-tree-$size" 1 3 1 1 $flag
+    # Contacts: CTSSORT 0 name (with the letter bar), 1 company, 2 category (with the
+    # type-search bar), and the tree.
+    shot "contacts-name-$size" 2 3 1 0 "$flag" 'CTSSORT=0\nABCBAR=1'
+    shot "contacts-company-$size" 2 3 1 0 "$flag" 'CTSSORT=1'
+    shot "contacts-category-$size" 2 3 1 0 "$flag" 'CTSSORT=2\nCTSTYPEBAR=1'
+    shot "contacts-tree-$size" 2 3 1 0 "$flag" 'CTSSORT=1\nCONTACTTREE=1'
 done
 echo "pictures in $out"

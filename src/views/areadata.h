@@ -15,6 +15,9 @@ public:
     // TASKSORT changed from old to new: read the tasks again when the due-date order is
     // involved, and rebuild the task views.
     virtual void taskSortChanged(int oldSort, int newSort) = 0;
+    // CTSSORT chosen through Sort By (also when unchanged): read the contacts again when the
+    // open order no longer matches, and rebuild the contact views.
+    virtual void contactSortChanged(int oldSort, int newSort) = 0;
     // HIDEEMPTYCAT changed: the category table is worked out again.
     virtual void categoriesChanged() = 0;
     // SHOWNOTE switched on: the note flags of the tasks and the schedule data are read again.

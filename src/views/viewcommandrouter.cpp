@@ -159,24 +159,26 @@ bool CViewCommandRouter::scheduleViewEnabled(int view) const
     return m_core.scheduleViewPainter(view) != nullptr;
 }
 
-// Task Tree and Task List switch the tasks area to the one not on show; the contacts have
-// neither yet.
+// Tree and List switch the tasks or contacts area to the one not on show.
 bool CViewCommandRouter::treeSwitchEnabled(int id) const
 {
-    if (m_core.area() != Area::Tasks || !m_core.registeredArea(Area::Tasks))
+    const int area = m_core.area();
+    if ((area != Area::Tasks && area != Area::Contacts) || !m_core.registeredArea(area))
         return false;
-    return m_core.settings().taskTree != (id == ViewCommand::ShowTree);
+    const bool tree = area == Area::Tasks ? m_core.settings().taskTree : m_core.settings().contactTree;
+    return tree != (id == ViewCommand::ShowTree);
 }
 
 void CViewCommandRouter::treeSwitch(int id)
 {
     if (!treeSwitchEnabled(id))
         return;
-    m_core.settings().taskTree = id == ViewCommand::ShowTree;
+    const bool tasks = m_core.area() == Area::Tasks;
+    (tasks ? m_core.settings().taskTree : m_core.settings().contactTree) = id == ViewCommand::ShowTree;
     if (IAreaData *data = m_core.areaData())
         data->treesRebuild();
     m_core.host().viewMenuChanged();
-    m_core.refresh(RefreshScope::Tasks);
+    m_core.refresh(tasks ? RefreshScope::Tasks : RefreshScope::Contacts);
 }
 
 CViewCommandRouter::SortEntry CViewCommandRouter::sortEntry(int id) const
@@ -190,7 +192,7 @@ CViewCommandRouter::SortEntry CViewCommandRouter::sortEntry(int id) const
 }
 
 // The task order is set again even when unchanged (the views are rebuilt); the contact order
-// only when it changes.
+// when it changes, and "Name" always, since it clears the letter filter.
 void CViewCommandRouter::sortCommand(int id)
 {
     const int area = m_core.area();
@@ -205,8 +207,11 @@ void CViewCommandRouter::sortCommand(int id)
         m_core.refresh(RefreshScope::Tasks);
         return;
     }
-    if (value == m_core.contactSort())
+    const int old = m_core.contactSort();
+    if (value == old && value != ContactSort::Name)
         return;
     m_core.setContactSort(value);
+    if (IAreaData *data = m_core.areaData())
+        data->contactSortChanged(old, value);
     m_core.refresh(RefreshScope::Contacts);
 }

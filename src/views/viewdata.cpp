@@ -13,6 +13,9 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
                                        [&core] { return core.area(); }, *this);
     m_loaderUi = std::make_unique<CLoaderUi>(access());
     m_tasks = std::make_unique<CTaskArea>(access(), m_databases, clock, *m_pim, categories());
+    m_measure = std::make_unique<CPainterCanvas>(m_measureImage);
+    m_contacts = std::make_unique<CContactArea>(core, access(), m_databases, *m_loaderUi, *m_pim, categories(),
+                                                m_dateItems, *m_measure);
     m_datesSource = std::make_unique<CStoreDatesSource>(appointments(), categories(), m_dateItems,
                                                         m_tasks->taskArray());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
@@ -38,11 +41,13 @@ void CViewData::takeSettings()
     o.monthDate = m_core.monthDate();
     // The view core holds TASKSORT until exit; the stored value may be older.
     m_tasks->setSettings(CTaskViewSettings::fromView(view, m_core.taskSort()));
+    m_contacts->takeSettings();
 }
 
 void CViewData::registerWith(CViewCore &core)
 {
     m_datesAreas->registerWith(core);
+    core.registerArea(Area::Contacts, m_contacts.get());
     core.setAreaData(this);
     core.addSettingsListener(this);
 }
@@ -64,6 +69,11 @@ void CViewData::taskSortChanged(int oldSort, int newSort)
     m_tasks->taskSortChanged(oldSort, newSort);
 }
 
+void CViewData::contactSortChanged(int oldSort, int newSort)
+{
+    m_contacts->contactSortChanged(oldSort, newSort);
+}
+
 void CViewData::categoriesChanged()
 {
     m_pim->reloadCategoryTable();
@@ -78,12 +88,14 @@ void CViewData::noteFlagsReload()
 void CViewData::treesRebuild()
 {
     m_tasks->rebuildTaskView();
+    m_contacts->rebuildContactView();
 }
 
 void CViewData::listsChanged()
 {
     reloadAppointments();
     reloadTasks();
+    reloadContacts();
 }
 
 // Infrared In reads the current area's data again; the items received may belong to the other
@@ -118,12 +130,19 @@ void CViewData::connectNotifications()
 {
     CPimNotifications *n = &notifications();
     QObject::connect(n, &CPimNotifications::reloadTasks, n, [this] { reloadTasks(); });
+    QObject::connect(n, &CPimNotifications::reloadContacts, n, [this] { reloadContacts(); });
     QObject::connect(n, &CPimNotifications::refresh, n, [this](int scope) { m_core.refresh(scope); });
 }
 
 void CViewData::reloadAppointments()
 {
     m_datesHost->reloadAppointments(true);
+}
+
+void CViewData::reloadContacts()
+{
+    m_contacts->reloadContacts();
+    m_core.refresh(RefreshScope::All); // birthdays and anniversaries reach the schedule too
 }
 
 void CViewData::reloadTasks()
@@ -149,5 +168,18 @@ std::unique_ptr<CLoadDBsThread> CViewData::makeLoader(int firstArea)
             m_tasks->rebuildTaskView();
         };
     });
+    addContactsStep(*loader);
     return loader;
+}
+
+void CViewData::addContactsStep(CLoadDBsThread &loader)
+{
+    const CContactDatabase::Options options = m_contacts->readOptions();
+    loader.setStep(LoadStep::Contacts, [this, options](CLoadContext &context) -> CLoadDBsThread::HandOver {
+        CContactDatabase reader(m_databases, *m_loaderUi);
+        auto contacts = std::make_shared<QList<CContactItem>>();
+        auto dates = std::make_shared<CDateItemArray>();
+        reader.reload(options, context.categories, contacts.get(), dates.get());
+        return [this, contacts, dates] { m_contacts->adopt(std::move(*contacts), *dates); };
+    });
 }

@@ -9,14 +9,18 @@
 #include "pimdata/apptcommandhost.h"
 #include "pimdata/dateitemarray.h"
 #include "pimdata/pimdata.h"
+#include "platform/qt/paintercanvas.h"
 #include "settings/viewsettingslistener.h"
 #include "views/areadata.h"
+#include "views/contacts/contactarea.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
 #include "views/loaderui.h"
 #include "views/pimstores.h"
 #include "views/tasks/taskarea.h"
+
+#include <QImage>
 
 #include <memory>
 
@@ -46,12 +50,14 @@ public:
     CApptStore &appointments() { return m_pim->appointments(); }
     CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
+    CContactArea &contacts() { return *m_contacts; }
     CDatesStoreHost &datesHost() { return *m_datesHost; }
     CDatesAreas &datesAreas() { return *m_datesAreas; }
 
     // Appointments (with the schedule's dates on show) and tasks read again.
     void reloadAppointments();
     void reloadTasks() override;
+    void reloadContacts();
     // The appointment load and the task views follow the view's settings and the schedule
     // state: their bundles are worked out again from the one settings object (on every
     // settings notice, and before the loader takes its copy).
@@ -63,6 +69,7 @@ public:
     void ensureScheduleData() override;
     void reloadDatesData() override;
     void taskSortChanged(int oldSort, int newSort) override;
+    void contactSortChanged(int oldSort, int newSort) override;
     void categoriesChanged() override;
     void noteFlagsReload() override;
     void treesRebuild() override;
@@ -75,6 +82,7 @@ public:
 
 private:
     void connectNotifications();
+    void addContactsStep(CLoadDBsThread &loader);
 
     CViewCore &m_core;
     IClock &m_clock;
@@ -83,6 +91,9 @@ private:
     std::unique_ptr<CLoaderUi> m_loaderUi;
     CDateItemArray m_dateItems; // birthdays and anniversaries: filled by the contacts' load
     std::unique_ptr<CTaskArea> m_tasks;
+    QImage m_measureImage{8, 8, QImage::Format_RGB32};
+    std::unique_ptr<CPainterCanvas> m_measure; // the contact list's row height
+    std::unique_ptr<CContactArea> m_contacts;
     std::unique_ptr<CStoreDatesSource> m_datesSource;
     std::unique_ptr<CDatesStoreHost> m_datesHost;
     std::unique_ptr<CDatesAreas> m_datesAreas;

@@ -66,8 +66,9 @@ int CViewPicture::pictureHeight(QSize client)
     IViewArea *painter = m_core.currentPainter();
     switch (m_core.area()) {
     case Area::Tasks:
-    case Area::Contacts:
         return 0;
+    case Area::Contacts: // the Contact List is painted; the tree is a control over the view
+        return painter ? painter->pictureHeight(width) : 0;
     case Area::Schedule:
         break;
     default:

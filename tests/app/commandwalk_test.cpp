@@ -115,7 +115,7 @@ protected:
             .arg(core.dayDate().toString(Qt::ISODate), core.weekDate().toString(Qt::ISODate),
                  core.monthDate().toString(Qt::ISODate))
             .arg(sel.item).arg(sel.kind).arg(core.taskSort()).arg(core.contactSort())
-            .arg(core.settings().taskTree)
+            .arg(QStringLiteral("%1/%2").arg(core.settings().taskTree).arg(core.settings().contactTree))
             .arg(db.size()).arg(wal.size()).arg(ui.shown().size()).arg(requests).arg(dialogs)
             .arg(viewMenu && viewMenu->isVisible())
             .arg(store.writes().size());

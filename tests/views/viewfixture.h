@@ -82,6 +82,7 @@ public:
     void ensureScheduleData() override { calls << "schedule data"; }
     void reloadDatesData() override { calls << "dates data"; }
     void taskSortChanged(int oldSort, int newSort) override { taskSorts.append({oldSort, newSort}); }
+    void contactSortChanged(int oldSort, int newSort) override { contactSorts.append({oldSort, newSort}); }
     void categoriesChanged() override { calls << "categories"; }
     void noteFlagsReload() override { calls << "note flags"; }
     void treesRebuild() override { calls << "trees"; }
@@ -90,6 +91,7 @@ public:
 
     QStringList calls;
     QList<QPair<int, int>> taskSorts;
+    QList<QPair<int, int>> contactSorts;
 };
 
 struct ViewFixture

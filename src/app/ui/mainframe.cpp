@@ -85,6 +85,7 @@ bool CMainFrame::create(int startArea)
     connect(m_view, &CKorvPIMView::viewMenuRequested, this, &CMainFrame::openViewMenu);
     connect(m_view, &CKorvPIMView::commandStatesChanged, this, &CMainFrame::updateCommandStates);
     connect(m_view, &CKorvPIMView::exitRequested, this, &CMainFrame::exitRequested);
+    connect(this, &CMainFrame::typeSearchRequested, m_view, &CKorvPIMView::typeSearch);
     connect(m_view, &CKorvPIMView::tabBarPlacementChanged, this, [this](bool bottom) {
         if (bottom != m_model.bottomTabs())
             toggleTabPosition();

@@ -148,6 +148,9 @@ const QString kSeriesIndex =
 
 // Tasks in due-date order as the record database reads them (its sort key, then oid).
 const QString kTasksDueKey = QStringLiteral("CREATE INDEX tasks_due_key ON tasks (ifnull(due_t, 0), oid)");
+// The company order's key as the record database sorts and pages it.
+const QString kContactsCompanyKey =
+    QStringLiteral("CREATE INDEX contacts_company_key ON contacts (ifnull(company, '') COLLATE NOCASE, oid)");
 
 QString sqlType(ColKind kind)
 {
@@ -243,7 +246,8 @@ QStringList CStoreSchema::createStatements()
             QStringLiteral("CREATE INDEX tasks_due ON tasks (due_t)"),
             kTasksDueKey,
             kSeriesIndex,
-            QStringLiteral("CREATE INDEX contacts_company ON contacts (company COLLATE NOCASE)")};
+            QStringLiteral("CREATE INDEX contacts_company ON contacts (company COLLATE NOCASE)"),
+            kContactsCompanyKey};
 }
 
 QStringList CStoreSchema::upgradeStatements(int fromVersion)
@@ -259,5 +263,7 @@ QStringList CStoreSchema::upgradeStatements(int fromVersion)
         out << QStringLiteral("ALTER TABLE appointments ADD COLUMN series_oid INTEGER")
             << QStringLiteral("ALTER TABLE appointments ADD COLUMN occurrence_t INTEGER") << kSeriesIndex;
     }
+    if (fromVersion < 4)
+        out << QString(kContactsCompanyKey).replace(QStringLiteral("INDEX"), QStringLiteral("INDEX IF NOT EXISTS"));
     return out;
 }

@@ -71,6 +71,6 @@ public:
     static QStringList upgradeStatements(int fromVersion);
     // 1: first store; 2: index for reading tasks by due date; 3: detached occurrences of
     // recurring appointments (series_oid, occurrence_t).
-    static constexpr int Version = 3;
+    static constexpr int Version = 4;
     static inline const QString Magic = QStringLiteral("KorvPIM store");
 };

@@ -7,9 +7,11 @@
 #include "pimdata/taskcommands.h"
 #include "platform/store/objectmodel.h"
 #include "platform/store/pimprops.h"
+#include "settings/viewcommands.h"
 #include "views/dates/datesdialogs.h"
 #include "views/dates/datesstate.h"
 #include "views/viewhost.h"
+#include "views/viewarea.h"
 #include "views/viewcore.h"
 
 void CDatesStoreHost::reloadAppointments(bool force)
@@ -42,6 +44,9 @@ void CDatesStoreHost::viewItem(int kind, ObjectId id)
         m_commands.viewAppointment(id, m_core.dayDate());
     else if (kind == SelectedKind::Task)
         m_dialogs.viewTask(id);
+    else if (kind == SelectedKind::ContactDate && m_core.registeredArea(Area::Contacts))
+        // The birthday's contact is the view's selection: the contacts area shows it.
+        m_core.registeredArea(Area::Contacts)->command(ViewCommand::View);
 }
 
 void CDatesStoreHost::editAppointment(ObjectId id)

@@ -17,6 +17,8 @@
 #include "views/viewdata.h"
 #include "views/viewpictures.h"
 #include "views/dates/datesdialogs.h"
+#include "views/contacts/ui/contactareadialogs.h"
+#include "views/contacts/ui/contacttreeview.h"
 #include "views/dates/ui/quickapptdialog.h"
 #include "views/dates/ui/topdatedialog.h"
 #include "views/tasks/taskarea.h"
@@ -121,6 +123,12 @@ CKorvPIMView::~CKorvPIMView()
     m_tasksArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
+    if (m_data) {
+        m_data->contacts().setDisplay(nullptr);
+        m_data->contacts().setDialogs(nullptr);
+    }
+    delete m_contactTree;
+    m_contactTree = nullptr;
 }
 
 void CKorvPIMView::construct()
@@ -191,6 +199,17 @@ void CKorvPIMView::assemble()
     m_data = std::make_unique<CViewData>(*m_core, *m_clock, *m_ui, m_stores, *m_dialogs);
     m_data->registerWith(*m_core);
     assembleTasks();
+    assembleContacts();
+}
+
+void CKorvPIMView::assembleContacts()
+{
+    m_contactTree = new CContactTreeView(m_data->contacts(), viewport());
+    m_contactTree->setGeometry(viewport()->rect());
+    m_data->contacts().setDisplay(m_contactTree);
+    m_contactDialogs = std::make_unique<CContactAreaDialogs>(*m_ui, this);
+    m_data->contacts().setDialogs(m_contactDialogs.get());
+    connect(m_contactTree, &CContactTreeView::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
 }
 
 void CKorvPIMView::assembleTasks()
@@ -248,6 +267,12 @@ bool CKorvPIMView::waitForDataReady()
 }
 
 // ---------------------------------------------------------------- frame calls
+
+void CKorvPIMView::typeSearch(const QString &text)
+{
+    if (m_data && m_data->contacts().typeSearch(text))
+        emit commandStatesChanged();
+}
 
 void CKorvPIMView::switchArea(int area)
 {
@@ -325,6 +350,8 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
         m_lastClient = client;
         if (m_tasksArea)
             m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
+        if (m_contactTree)
+            m_contactTree->setGeometry(QRect(QPoint(0, 0), client));
         m_core->picture().clientResized();
     }
     m_core->resized();

@@ -15,6 +15,8 @@
 #include <optional>
 
 class CImageViewBuffer;
+class CContactAreaDialogs;
+class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
 class CViewData;
@@ -45,6 +47,8 @@ public:
     // The view's command table: menus, tool bars, keys and tests all come here.
     void onCommand(int id);
     bool isCommandEnabled(int id) const;
+    // The frame's type-search bar: its text narrows the contacts.
+    void typeSearch(const QString &text);
     // Waits for the loader's data-ready event: 200 ms, then up to 10 more times.
     bool waitForDataReady();
 
@@ -99,6 +103,7 @@ private:
     void assemble();
     // The Task List and Task Tree laid over the client, and the frame's quick entry bar.
     void assembleTasks();
+    void assembleContacts();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
@@ -119,6 +124,8 @@ private:
     std::unique_ptr<CViewData> m_data;
     CTaskViews *m_taskViews = nullptr; // child of the viewport
     std::unique_ptr<CTasksViewArea> m_tasksArea;
+    CContactTreeView *m_contactTree = nullptr; // a child of the viewport
+    std::unique_ptr<CContactAreaDialogs> m_contactDialogs;
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;
