@@ -11,10 +11,14 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
 {
     m_pim = std::make_unique<CPimData>(stores.databases, stores.objectModel, ui, clock,
                                        [&core] { return core.area(); }, *this);
+    m_pim->setMyDocs(&core.settings().myDocs);
+    m_categoryPictures = std::make_unique<CCategoryPictures>(m_pim->customIcons());
     m_loaderUi = std::make_unique<CLoaderUi>(access());
     m_tasks = std::make_unique<CTaskArea>(access(), m_databases, clock, *m_pim, categories());
     m_datesSource = std::make_unique<CStoreDatesSource>(appointments(), categories(), m_dateItems,
                                                         m_tasks->taskArray());
+    m_tasks->setCategoryPictures(m_categoryPictures.get());
+    m_datesSource->setCategoryPictures(m_categoryPictures.get());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
     m_datesAreas = std::make_unique<CDatesAreas>(core, clock, *m_datesSource, *m_datesHost, m_tasks.get());
@@ -23,6 +27,12 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
 }
 
 CViewData::~CViewData() = default;
+
+void CViewData::saveSideFilesToNewFolder()
+{
+    m_pim->saveCategories();
+    m_pim->saveCustomIcons();
+}
 
 void CViewData::takeSettings()
 {

@@ -11,6 +11,7 @@
 #include "pimdata/pimdata.h"
 #include "settings/viewsettingslistener.h"
 #include "views/areadata.h"
+#include "views/categorypictures.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
@@ -43,6 +44,11 @@ public:
     CPimStoreAccess &access() { return m_pim->access(); }
     CPimNotifications &notifications() { return m_pim->notifications(); }
     CCategoryTable &categories() { return m_pim->categories(); }
+    CPimData &pim() { return *m_pim; }
+    CCategoryPictures &categoryPictures() { return *m_categoryPictures; }
+    // Every side file saved into the folder MYDOCS names now (after MYDOCS changed), in the
+    // folder-change order; the files in the old folder stay as they are.
+    void saveSideFilesToNewFolder();
     CApptStore &appointments() { return m_pim->appointments(); }
     CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
@@ -82,6 +88,7 @@ private:
     std::unique_ptr<CPimData> m_pim; // store access, notifications, categories, appointments
     std::unique_ptr<CLoaderUi> m_loaderUi;
     CDateItemArray m_dateItems; // birthdays and anniversaries: filled by the contacts' load
+    std::unique_ptr<CCategoryPictures> m_categoryPictures;
     std::unique_ptr<CTaskArea> m_tasks;
     std::unique_ptr<CStoreDatesSource> m_datesSource;
     std::unique_ptr<CDatesStoreHost> m_datesHost;

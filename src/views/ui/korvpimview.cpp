@@ -285,7 +285,10 @@ std::unique_ptr<COptionsSheet> CKorvPIMView::createOptionsSheet()
 
 void CKorvPIMView::applyOptions(const COptionsSheet &sheet)
 {
+    const int myDocs = m_core->settings().myDocs;
     COptionsSheetModel::apply(*m_core, sheet.values());
+    if (m_data && m_core->settings().myDocs != myDocs)
+        m_data->saveSideFilesToNewFolder();
 }
 
 void CKorvPIMView::openOptions()
