@@ -28,6 +28,21 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
 
 CViewData::~CViewData() = default;
 
+void CViewData::takeCategorySetup(const CCategorySetupModel &page)
+{
+    if (!page.modified())
+        return;
+    categories() = page.categories();
+    m_pim->customIcons() = page.icons();
+    m_categoryPictures->forgetCustom();
+    m_pim->saveCategories();
+    // The custom picture's file name is kept at once too: a category marked custom without
+    // its entry would show no picture after a crash.
+    m_pim->saveCustomIcons();
+    listsChanged();
+    m_core.refresh(RefreshScope::All);
+}
+
 void CViewData::saveSideFilesToNewFolder()
 {
     m_pim->saveCategories();

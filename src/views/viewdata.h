@@ -12,6 +12,7 @@
 #include "settings/viewsettingslistener.h"
 #include "views/areadata.h"
 #include "views/categorypictures.h"
+#include "views/categorysetupmodel.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
@@ -49,6 +50,9 @@ public:
     // Every side file saved into the folder MYDOCS names now (after MYDOCS changed), in the
     // folder-change order; the files in the old folder stay as they are.
     void saveSideFilesToNewFolder();
+    // OK on the options sheet: the "Categories" page's tables, when it changed something,
+    // replace the program's, are saved, and the schedule and the tasks are read again.
+    void takeCategorySetup(const CCategorySetupModel &page);
     CApptStore &appointments() { return m_pim->appointments(); }
     CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
