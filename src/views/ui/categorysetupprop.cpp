@@ -22,12 +22,13 @@ struct Placement
     int columnWidth;
 };
 
-// The turned screen's positions are the device's; the upright ones fit a 240-pixel sheet.
+// The turned screen keeps the device's positions but for "Custom", moved inside its frame where
+// it does not cross the frame's line; the upright ones fit a 240-pixel sheet.
 const Placement kPortrait = {{16, 5, 197, 128},   {80, 141, 120, 18}, {25, 160, 40, 74}, {100, 158, 105, 20},
                              {105, 184, 90, 18},   {105, 204, 25, 20}, {16, 138, 212, 238}, {100, 180, 200, 227},
                              {150, 205}, 180};
 const Placement kLandscape = {{5, 5, 300, 70},     {80, 79, 120, 20},  {25, 93, 40, 60},  {105, 95, 130, 20},
-                              {145, 115, 70, 20},  {120, 135, 25, 20}, {6, 82, 305, 163}, {110, 122, 257, 159},
+                              {150, 124, 90, 15},  {120, 135, 25, 20}, {6, 82, 305, 163}, {110, 122, 257, 159},
                               {180, 139}, 283};
 
 const Placement &placement(bool landscape)
@@ -67,6 +68,7 @@ CCategorySetupProp::CCategorySetupProp(const CCategoryTable &categories, const C
     const Placement &at = placement(landscape);
     m_categories = newList(this, at.columnWidth, QStringLiteral("Category"));
     m_pictures = newList(this, 24, QString());
+    m_pictures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int row = 0; row < CCategorySetupModel::kPictureRows; ++row)
         m_pictures->addRow({QString()}, row - 1);
     m_name = new QLabel(this);
@@ -75,11 +77,8 @@ CCategorySetupProp::CCategorySetupProp(const CCategoryTable &categories, const C
     m_browse = new QPushButton(QStringLiteral("..."), this);
     placeControls();
 
-    connect(m_categories, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        m_model.select(m_categories->indexOfTopLevelItem(item));
-        fillCategoryList();
-        showCurrent();
-    });
+    connect(m_categories, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { selectCategory(m_categories->indexOfTopLevelItem(item)); });
     connect(m_pictures, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
             m_model.setPictureRow(m_pictures->indexOfTopLevelItem(item));
@@ -97,6 +96,13 @@ CCategorySetupProp::CCategorySetupProp(const CCategoryTable &categories, const C
 
     fillCategoryList();
     m_model.open();
+    showCurrent();
+}
+
+void CCategorySetupProp::selectCategory(int index)
+{
+    m_model.select(index);
+    fillCategoryList();
     showCurrent();
 }
 

@@ -28,6 +28,8 @@ public:
 
     // OK on the sheet: the current category's edits are committed.
     void commit() { m_model.commit(); }
+    // Makes that category current, as a tap on its row does.
+    void selectCategory(int index);
     CCategorySetupModel &model() { return m_model; }
     CListColorCtrl *categoryList() const { return m_categories; }
     CListColorCtrl *pictureList() const { return m_pictures; }

@@ -1,6 +1,9 @@
 // CColourPicker: the colour shown as a swatch at the button's left edge.
 #include "views/ui/colourpicker.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 
 namespace {
 QColor toQt(KColor c) { return QColor(kRed(c), kGreen(c), kBlue(c)); }
@@ -51,6 +54,11 @@ CColourPicker::CColourPicker(const QString &caption, Palette palette, QWidget *p
 void CColourPicker::setColour(KColor colour)
 {
     m_colour = colour;
-    setStyleSheet(QStringLiteral("QPushButton { border-left: 14px solid %1; padding-left: 4px; }")
-                      .arg(toQt(colour).name()));
+    // A swatch with a dark edge, so that white and pale colours show too.
+    QPixmap swatch(12, 12);
+    swatch.fill(toQt(colour));
+    QPainter painter(&swatch);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, 11, 11);
+    setIcon(QIcon(swatch));
 }

@@ -81,6 +81,9 @@ void CListColorCtrl::drawRow(QPainter *painter, const QStyleOptionViewItem &opti
     if (rect.isEmpty())
         return;
     QImage picture(rect.size(), QImage::Format_RGB32);
+    // The row's top pixel line is not filled by the row (on the device it is the line above).
+    const KColor window = m_painter.system.window;
+    picture.fill(QColor(kRed(window), kGreen(window), kBlue(window)));
     {
         CPainterCanvas canvas(picture);
         canvas.selectFont({font().family(), QFontMetrics(font()).height(), 400});
