@@ -28,8 +28,13 @@ void CCategoryTable::merge(const QList<CCategoryItem> &stored)
         const auto match = std::find_if(stored.cbegin(), stored.cend(), [&item](const CCategoryItem &s) {
             return s.m_name.compare(item.m_name, Qt::CaseInsensitive) == 0;
         });
-        if (match != stored.cend())
-            item = *match;
+        if (match == stored.cend())
+            continue;
+        // The stored record wins whole but for the category number: that number is how the
+        // store's items name their categories, and a stale one would give them wrong names.
+        const std::int32_t number = item.m_categoryId;
+        item = *match;
+        item.m_categoryId = number;
     }
 }
 

@@ -44,7 +44,8 @@ public:
     static QString propText(const CPropValue &value);
 
     // Reads cgyinfo.kpd and merges it in: each category takes the first stored record of its
-    // name (ignoring case) whole; stored records that match none are dropped. Sets loaded.
+    // name (ignoring case), all but the category number, which stays the store's; stored
+    // records that match none are dropped. Sets loaded.
     void loadStored(const CSideFileFolder &folder);
     void merge(const QList<CCategoryItem> &stored);
     // Writes cgyinfo.kpd; false when it was not written: not loaded yet, the database could

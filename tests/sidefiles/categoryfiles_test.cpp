@@ -89,10 +89,13 @@ TEST_F(CategoryFiles, MergeByNameIgnoringCaseAndDropRenamed)
     ASSERT_TRUE(first.save(folder));
 
     store.categories[0].name = QStringLiteral("work"); // same name, other case
+    store.categories[0].number = 5;                     // renumbered in the store
     store.categories[1].name = QStringLiteral("House"); // renamed
     CCategoryTable second = load();
     EXPECT_EQ(second.at(0).m_name, QStringLiteral("Work")); // the stored spelling wins
     EXPECT_EQ(second.at(0).m_colour, 0x00112233u);
+    EXPECT_EQ(second.at(0).m_categoryId, 5) << "the store's number names the items' categories";
+    EXPECT_EQ(second.at(0).m_recordId, 7);
     EXPECT_EQ(second.at(1).m_colour, CCategoryItem::kDefaultColour);
     ASSERT_TRUE(second.save(folder));
 
