@@ -4,6 +4,7 @@
 #include "platform/qt/paintercanvas.h"
 
 #include <QContextMenuEvent>
+#include <QGestureEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,8 +22,8 @@ CListColorCtrl::CListColorCtrl(QWidget *parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAllColumnsShowFocus(true);
     setIndentation(0);
-    // A long press on a touch screen arrives as a context-menu event.
-    setAttribute(Qt::WA_AcceptTouchEvents);
+    // A long press on a touch screen is the tap-and-hold gesture.
+    viewport()->grabGesture(Qt::TapAndHoldGesture);
     const QPalette p = palette();
     m_painter.system = {fromQt(p.color(QPalette::Base)), fromQt(p.color(QPalette::Text)),
                         fromQt(p.color(QPalette::Highlight)), fromQt(p.color(QPalette::HighlightedText))};
@@ -113,14 +114,34 @@ void CListColorCtrl::contextMenuEvent(QContextMenuEvent *event)
     const QPoint at = event->reason() == QContextMenuEvent::Keyboard && currentItem()
                           ? visualItemRect(currentItem()).center()
                           : event->pos();
-    QTreeWidgetItem *item = itemAt(at);
-    if (!item) {
+    if (requestItemMenu(at))
+        event->accept();
+    else
         event->ignore();
-        return;
+}
+
+bool CListColorCtrl::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture) {
+        auto *gestures = static_cast<QGestureEvent *>(event);
+        if (auto *hold = static_cast<QTapAndHoldGesture *>(gestures->gesture(Qt::TapAndHoldGesture))) {
+            if (hold->state() == Qt::GestureFinished)
+                requestItemMenu(viewport()->mapFromGlobal(hold->position().toPoint()));
+            gestures->accept(hold);
+            return true;
+        }
     }
+    return QTreeWidget::viewportEvent(event);
+}
+
+bool CListColorCtrl::requestItemMenu(QPoint at)
+{
+    QTreeWidgetItem *item = itemAt(at);
+    if (!item)
+        return false;
     clearSelection();
     setCurrentItem(item);
     item->setSelected(true);
-    event->accept();
     emit itemMenuRequested(indexOfTopLevelItem(item), at);
+    return true;
 }

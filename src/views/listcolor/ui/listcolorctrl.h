@@ -39,9 +39,12 @@ protected:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QList<ListColorColumn> columns() const;
+    // Selects the row under `at` (viewport coordinates) and asks for its menu; false on no row.
+    bool requestItemMenu(QPoint at);
 
     CListColorPainter m_painter;
     QList<QImage> m_pictures;
