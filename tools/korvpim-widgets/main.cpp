@@ -1,6 +1,7 @@
 // korvpim-widgets: shows one of the organizer's controls alone, for a look at it on the small
 // screen: "listcolor" the colour list with a fixture of rows, "categories" the "Categories"
-// page over the category side files of the data folder. --landscape turns the screen,
+// page over the category side files of the data folder, "options" that page on the options
+// sheet. --landscape turns the screen,
 // --screenshot PATH writes a picture and ends.
 #include "platform/scriptedui.h"
 #include "sidefiles/categorytable.h"
@@ -10,9 +11,11 @@
 #include "views/categorypictures.h"
 #include "views/listcolor/ui/listcolorctrl.h"
 #include "views/ui/categorysetupprop.h"
+#include "views/ui/optionssheet.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,7 +49,7 @@ QWidget *listFixture()
     return list;
 }
 
-QWidget *categoriesPage(IUi &ui, bool landscape)
+CCategorySetupProp *categoriesPage(IUi &ui, bool landscape)
 {
     const CSideFileFolder folder;
     CArchiveReader in = folder.read(CCategoryTable::fileName());
@@ -64,6 +67,14 @@ QWidget *categoriesPage(IUi &ui, bool landscape)
     }
     return page;
 }
+// The options sheet with the "Categories" page open, as the organizer shows it.
+QWidget *optionsSheet(IUi &ui, bool landscape)
+{
+    auto *sheet = new COptionsSheet(COptionsValues());
+    sheet->addPage(QStringLiteral("Categories"), categoriesPage(ui, landscape));
+    sheet->tabs()->setCurrentIndex(sheet->tabs()->count() - 1);
+    return sheet;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,9 +87,10 @@ int main(int argc, char **argv)
     CScriptedUi ui;
     QWidget *widget = what == QLatin1String("listcolor")    ? listFixture()
                       : what == QLatin1String("categories") ? categoriesPage(ui, landscape)
+                      : what == QLatin1String("options")    ? optionsSheet(ui, landscape)
                                                             : nullptr;
     if (!widget) {
-        std::fputs("usage: korvpim-widgets listcolor|categories [--landscape] [--screenshot PATH]\n", stderr);
+        std::fputs("usage: korvpim-widgets listcolor|categories|options [--landscape] [--screenshot PATH]\n", stderr);
         return 2;
     }
     widget->resize(landscape ? QSize(320, 240) : QSize(240, 320));

@@ -22,12 +22,12 @@ struct Placement
     int columnWidth;
 };
 
-// The turned screen keeps the device's positions but for "Custom", moved inside its frame where
-// it does not cross the frame's line; the upright ones fit a 240-pixel sheet.
+// The turned screen keeps the device's positions but for the name and "Custom", moved inside
+// their frames where they do not cross a frame's line; the upright ones fit a 240-pixel sheet.
 const Placement kPortrait = {{16, 5, 197, 128},   {80, 141, 120, 18}, {25, 160, 40, 74}, {100, 158, 105, 20},
                              {105, 184, 90, 18},   {105, 204, 25, 20}, {16, 138, 212, 238}, {100, 180, 200, 227},
                              {150, 205}, 180};
-const Placement kLandscape = {{5, 5, 300, 70},     {80, 79, 120, 20},  {25, 93, 40, 60},  {105, 95, 130, 20},
+const Placement kLandscape = {{5, 5, 300, 70},     {80, 84, 120, 16},  {25, 93, 40, 60},  {105, 95, 130, 20},
                               {150, 124, 90, 15},  {120, 135, 25, 20}, {6, 82, 305, 163}, {110, 122, 257, 159},
                               {180, 139}, 283};
 
