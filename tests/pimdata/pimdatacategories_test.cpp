@@ -49,6 +49,7 @@ protected:
         icons.upsert({QStringLiteral("/pictures/work.png"), 7});
         ASSERT_TRUE(icons.save(folder));
     }
+    void TearDown() override { qputenv("XDG_DATA_HOME", savedData); }
     // A CPimData after its start-up load.
     std::unique_ptr<CPimData> started()
     {
@@ -65,6 +66,7 @@ protected:
     }
     QString path() const { return folder.path(CCategoryTable::fileName()); }
 
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
     QTemporaryDir dir;
     int myDocs = 0;
     CSideFileFolder folder{&myDocs};

@@ -35,6 +35,11 @@ protected:
         qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
         qputenv("XDG_DOCUMENTS_DIR", docs.path().toLocal8Bit());
     }
+    void TearDown() override
+    {
+        qputenv("XDG_DATA_HOME", savedData);
+        qputenv("XDG_DOCUMENTS_DIR", savedDocs);
+    }
     // The table as the start-up load builds it: the database, then the side file.
     CCategoryTable load(bool databaseOpens = true)
     {
@@ -51,6 +56,8 @@ protected:
         store.categories.append({oid, QString::fromUtf8(name), number});
     }
 
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDocs = qgetenv("XDG_DOCUMENTS_DIR");
     QTemporaryDir data, docs;
     int myDocs = 0;
     CSideFileFolder folder{&myDocs};

@@ -2,7 +2,7 @@
 // turn without pause and is killed at random moments; every time the file left behind is one
 // of the two tables whole, never a mix, a part or nothing.
 #include "sidefiles/categorytable.h"
-#include "sidefiles/sidefilefolder.h"
+#include "sidefiles/archivewriter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,12 +31,11 @@ TEST(KillDuringSave, FileIsAlwaysOneWholeVersion)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    qputenv("XDG_DATA_HOME", dir.path().toLocal8Bit());
-    const CSideFileFolder folder;
+    // A file of its own, written the way every side file is.
+    const QString path = dir.filePath(CCategoryTable::fileName());
     // Big enough that a save takes a while; the two versions differ in length and content.
     const CArchiveWriter versions[2] = {tableBytes(3000, 0x00112233), tableBytes(2000, 0x00445566)};
-    ASSERT_TRUE(folder.write(CCategoryTable::fileName(), versions[0]));
-    const QString path = folder.path(CCategoryTable::fileName());
+    ASSERT_TRUE(versions[0].saveTo(path));
 
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> delay(0, 20000); // microseconds
@@ -45,7 +44,7 @@ TEST(KillDuringSave, FileIsAlwaysOneWholeVersion)
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int i = 0;; i = 1 - i)
-                folder.write(CCategoryTable::fileName(), versions[i]);
+                versions[i].saveTo(path);
         }
         usleep(useconds_t(delay(random)));
         kill(child, SIGKILL);
