@@ -16,5 +16,10 @@ CArchiveReader CSideFileFolder::read(const QString &fileName) const
 
 bool CSideFileFolder::write(const QString &fileName, const CArchiveWriter &bytes) const
 {
-    return bytes.saveTo(path(fileName));
+    // Side files hold the user's own data: a new one is made private first, and the
+    // replacement keeps the mode of the file it replaces.
+    const QString full = path(fileName);
+    CPaths::ensureFolder(CPaths::sideFileFolder(myDocs()));
+    CPaths::ensurePrivateFile(full);
+    return bytes.saveTo(full);
 }

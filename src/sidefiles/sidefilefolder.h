@@ -22,7 +22,8 @@ public:
     QString path(const QString &fileName) const;
     // The file's bytes; empty when it is missing or unreadable (nothing is reported).
     CArchiveReader read(const QString &fileName) const;
-    // Replaces the file whole; false when it was not written (nothing is reported).
+    // Replaces the file whole (a new file is readable by the user only); false when it was not
+    // written (nothing is reported).
     bool write(const QString &fileName, const CArchiveWriter &bytes) const;
 
 private:

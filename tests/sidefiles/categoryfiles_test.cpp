@@ -211,7 +211,10 @@ TEST_F(CategoryFiles, MyDocsChoosesTheFolderAtEachReadAndWrite)
     CCategoryTable table = load();
     table.items()[0].m_colour = 0x00000001;
     ASSERT_TRUE(table.save(folder));
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_TRUE(QFile::exists(data.filePath("KorvPIM/cgyinfo.kpd")));
+    EXPECT_FALSE(QFile::permissions(data.filePath("KorvPIM/cgyinfo.kpd")) & others) << "the user's own";
 
     myDocs = 1;
     EXPECT_EQ(folder.path(QStringLiteral("x.kpd")), docs.path() + "/x.kpd");
