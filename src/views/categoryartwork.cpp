@@ -1,7 +1,9 @@
 // CCategoryArtwork: the built-in 8 x 8 category pictures, drawn here as character maps: '.'
-// transparent, '#' the picture's main colour, '+' its second colour, 'k' near-black, 'w' white.
-// Each shape comes in three colourings, so the strip holds 3 x 37 shapes cut to 108 pictures.
+// transparent, '#' the picture's main colour, '+' its second colour, 'k' dark, 'w' white.
+// Each of the 54 shapes comes in two colourings: pictures 0 to 53, then 54 to 107 again.
 #include "views/categoryartwork.h"
+
+#include <QColor>
 
 #include <array>
 
@@ -16,7 +18,6 @@ struct Shape
 
 // clang-format off
 const Shape kShapes[] = {
-
     {"person", {
         "...##...",
         "..####..",
@@ -387,9 +388,180 @@ const Shape kShapes[] = {
         "........",
         "........",
     }},
+    {"pencil", {
+        "......kk",
+        ".....k+k",
+        "....k#k.",
+        "...k#k..",
+        "..k#k...",
+        ".k#k....",
+        "kwk.....",
+        "kk......",
+    }},
+    {"scissors", {
+        "k.....k.",
+        ".k...k..",
+        "..k.k...",
+        "...k....",
+        "..k.k...",
+        "##...##.",
+        "#.#.#.#.",
+        ".#...#..",
+    }},
+    {"globe", {
+        "..####..",
+        ".#+##+#.",
+        "#++#++##",
+        "#+++#++#",
+        "##++#++#",
+        "#+#++#+#",
+        ".#++#+#.",
+        "..####..",
+    }},
+    {"anchor", {
+        "...kk...",
+        "..k..k..",
+        "...kk...",
+        ".kkkkkk.",
+        "...kk...",
+        "k..kk..k",
+        "kk.kk.kk",
+        ".kkkkkk.",
+    }},
+    {"wrench", {
+        ".kk..kk.",
+        ".kk..kk.",
+        ".kkkkkk.",
+        "..kkkk..",
+        "...kk...",
+        "...kk...",
+        "...kk...",
+        "...kk...",
+    }},
+    {"paw", {
+        ".#....#.",
+        ".#.##.#.",
+        "...##...",
+        "#......#",
+        "..####..",
+        ".######.",
+        ".######.",
+        "..#..#..",
+    }},
+    {"fish", {
+        "........",
+        "....#...",
+        ".#.###..",
+        ".######.",
+        ".###w#k#",
+        ".######.",
+        ".#.###..",
+        "....#...",
+    }},
+    {"flower", {
+        "..#.#...",
+        ".#####..",
+        "..#+#...",
+        ".#####..",
+        "..#.#.k.",
+        "....k.k.",
+        ".....kk.",
+        ".....k..",
+    }},
+    {"leaf", {
+        "......##",
+        "....####",
+        "..######",
+        ".#####.#",
+        ".####.##",
+        ".##.####",
+        ".#.####.",
+        "#.......",
+    }},
+    {"bike", {
+        "........",
+        "....kk..",
+        "..#..k..",
+        ".#.#kk#.",
+        "k...k..k",
+        "k..#k..k",
+        ".kk..kk.",
+        "........",
+    }},
+    {"bus", {
+        "########",
+        "#ww#ww##",
+        "#ww#ww##",
+        "########",
+        "########",
+        "#k####k#",
+        ".k....k.",
+        "........",
+    }},
+    {"bed", {
+        "k.......",
+        "k.......",
+        "kww.....",
+        "k#######",
+        "k#######",
+        "kkkkkkkk",
+        "k......k",
+        "........",
+    }},
+    {"trophy", {
+        "########",
+        "#+####+#",
+        "#.####.#",
+        ".######.",
+        "..####..",
+        "...##...",
+        "..####..",
+        ".kkkkkk.",
+    }},
+    {"smile", {
+        "..####..",
+        ".######.",
+        "##k##k##",
+        "########",
+        "#k####k#",
+        "##kkkk##",
+        ".######.",
+        "..####..",
+    }},
+    {"lightning", {
+        "....###.",
+        "...###..",
+        "..###...",
+        ".######.",
+        "...###..",
+        "..###...",
+        ".##.....",
+        "#.......",
+    }},
+    {"snowflake", {
+        "...#....",
+        ".#.#.#..",
+        "..###...",
+        "#######.",
+        "..###...",
+        ".#.#.#..",
+        "...#....",
+        "........",
+    }},
+    {"folder", {
+        "........",
+        "###.....",
+        "#++#####",
+        "#+++++++",
+        "#+++++++",
+        "#+++++++",
+        "########",
+        "........",
+    }},
 };
 // clang-format on
 constexpr int kShapeCount = int(sizeof kShapes / sizeof kShapes[0]);
+static_assert(kShapeCount * 2 == CCategoryArtwork::kCount, "two colourings of every shape fill the strip");
 
 // Main and second colours, picked so that neighbours in the strip differ.
 constexpr std::array<QRgb, 12> kColours = {
@@ -404,7 +576,9 @@ QRgb pixelColour(char code, int shape, int colouring)
     switch (code) {
     case '#': return kColours[main];
     case '+': return kColours[(main + 7) % int(kColours.size())];
-    case 'k': return qRgb(32, 32, 32);
+    // The second colouring draws the dark parts in a dark shade of the main colour, so that
+    // shapes drawn in dark parts only differ from their first colouring too.
+    case 'k': return colouring == 0 ? qRgb(32, 32, 32) : QColor(kColours[main]).darker(170).rgb();
     case 'w': return qRgb(255, 255, 255);
     default: return CCategoryArtwork::kTransparent;
     }

@@ -1,13 +1,14 @@
 // korvpim-widgets: shows one of the organizer's controls alone, for a look at it on the small
 // screen: "listcolor" the colour list with a fixture of rows, "categories" the "Categories"
 // page over the category side files of the data folder, "options" that page on the options
-// sheet. --landscape turns the screen,
+// sheet, "strip" the built-in category pictures (with --screenshot). --landscape turns the screen,
 // --screenshot PATH writes a picture and ends.
 #include "platform/scriptedui.h"
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
 #include "sidefiles/recordlist.h"
 #include "sidefiles/sidefilefolder.h"
+#include "views/categoryartwork.h"
 #include "views/categorypictures.h"
 #include "views/listcolor/ui/listcolorctrl.h"
 #include "views/ui/categorysetupprop.h"
@@ -84,13 +85,16 @@ int main(int argc, char **argv)
     const bool landscape = args.contains(QStringLiteral("--landscape"));
     const int shot = args.indexOf(QStringLiteral("--screenshot"));
     const QString what = args.value(1);
+    if (what == QLatin1String("strip") && shot > 0) // the built-in category pictures, 4 times size
+        return CCategoryArtwork::strip().scaled(864 * 4, 8 * 4).save(args.value(shot + 1)) ? 0 : 1;
     CScriptedUi ui;
     QWidget *widget = what == QLatin1String("listcolor")    ? listFixture()
                       : what == QLatin1String("categories") ? categoriesPage(ui, landscape)
                       : what == QLatin1String("options")    ? optionsSheet(ui, landscape)
                                                             : nullptr;
     if (!widget) {
-        std::fputs("usage: korvpim-widgets listcolor|categories|options [--landscape] [--screenshot PATH]\n", stderr);
+        std::fputs("usage: korvpim-widgets listcolor|categories|options [--landscape] [--screenshot PATH]\n"
+                   "       korvpim-widgets strip --screenshot PATH\n", stderr);
         return 2;
     }
     widget->resize(landscape ? QSize(320, 240) : QSize(240, 320));

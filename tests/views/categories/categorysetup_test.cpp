@@ -2,6 +2,7 @@
 // checks, Cancel leaving the tables alone) and the page fitting both screens.
 #include "platform/scriptedui.h"
 #include "sidefiles/categorytable.h"
+#include "views/categoryartwork.h"
 #include "views/categorypictures.h"
 #include "views/categorysetupmodel.h"
 #include "views/listcolor/ui/listcolorctrl.h"
@@ -123,4 +124,25 @@ TEST_F(CategorySetup, PageFitsBothScreensAndShowsTheCategories)
     EXPECT_EQ(empty.model().current(), -1);
     empty.commit();
     EXPECT_FALSE(empty.model().modified()) << "an empty database: OK changes nothing";
+}
+
+TEST(CategoryArtwork, StripHoldsDistinctPicturesWithTransparentMagenta)
+{
+    const QImage strip = CCategoryArtwork::strip();
+    EXPECT_EQ(strip.size(), QSize(864, 8));
+    const QList<QImage> &pictures = CCategoryPictures::builtIn();
+    ASSERT_EQ(pictures.size(), 108);
+    QSet<QByteArray> seen;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QImage &p = pictures[i];
+        ASSERT_EQ(p.size(), QSize(8, 8)) << i;
+        int clear = 0;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                clear += qAlpha(p.pixel(x, y)) == 0;
+        EXPECT_GT(clear, 0) << "picture " << i << " has no transparent pixel";
+        EXPECT_LT(clear, 60) << "picture " << i << " is nearly empty";
+        seen.insert(QByteArray(reinterpret_cast<const char *>(p.constBits()), int(p.sizeInBytes())));
+    }
+    EXPECT_EQ(seen.size(), 108) << "two pictures are the same";
 }
