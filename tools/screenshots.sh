@@ -28,6 +28,8 @@ shot() {
     printf '[Settings]\nVIEWTYPE=%s\nSCHEDVIEW=%s\nTASKSORT=%s\nTASKTREE=%s\n%b\n' "$2" "$3" "$4" "$5" "${7:-}" \
         > "$profile/config/Halvorix/KorvPIM.conf"
     cp "$scratch/demo.db" "$profile/demo.db"
+    # The demo's category colours and pictures (side files of the data folder).
+    cp -r "$scratch/data/KorvPIM" "$profile/data/"
     HOME="$profile" XDG_CONFIG_HOME="$profile/config" XDG_DATA_HOME="$profile/data" \
         XDG_RUNTIME_DIR="$profile/run" QT_QPA_PLATFORM=offscreen \
         "$bin/KorvPIM" --db "$profile/demo.db" ${6:-} --screenshot "$out/$1.png"

@@ -5,13 +5,19 @@
 
 #include "pimdata/apptstore.h"
 #include "pimdata/loaddbsthread.h"
+#include "sidefiles/sidefilefolder.h"
+
+class CCustomIconTable;
 
 class CLoadSteps
 {
 public:
-    // Reads the category database into the loader's table (used by the readers after it) and
-    // hands a copy to `target`.
-    static CLoadDBsThread::Step categories(CPimStoreAccess &access, CCategoryTable &target);
+    // Reads the category database and merges cgyinfo.kpd of `folder` (its MYDOCS value taken
+    // now) into the loader's table (used by the readers after it) and hands a copy to `target`.
+    static CLoadDBsThread::Step categories(CPimStoreAccess &access, const CSideFileFolder &folder,
+                                           CCategoryTable &target);
+    // Reads CustomIcons.kpd and hands it to `target`.
+    static CLoadDBsThread::Step customIcons(const CSideFileFolder &folder, CCustomIconTable &target);
     // Reloads appointments with force, with the options `target` has when the step is made, into
     // a store of its own; `target` adopts the lists.
     static CLoadDBsThread::Step appointments(CPimStoreAccess &access, const IClock &clock, CApptStore &target);

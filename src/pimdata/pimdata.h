@@ -11,6 +11,8 @@
 #include "pimdata/pimnotifications.h"
 #include "pimdata/pimstoreaccess.h"
 #include "sidefiles/categorytable.h"
+#include "sidefiles/customicontable.h"
+#include "sidefiles/sidefilefolder.h"
 
 #include <QObject>
 #include <functional>
@@ -27,6 +29,13 @@ public:
 
     CPimStoreAccess &access() { return m_access; }
     CCategoryTable &categories() { return m_categories; }
+    CCustomIconTable &customIcons() { return m_customIcons; }
+    // The side files' folder follows this MYDOCS value (it must outlive this object).
+    void setMyDocs(const int *myDocs) { m_sideFiles = CSideFileFolder(myDocs); }
+    const CSideFileFolder &sideFiles() const { return m_sideFiles; }
+    // cgyinfo.kpd and CustomIcons.kpd; false when not written (see their tables' guards).
+    bool saveCategories() const { return m_categories.save(m_sideFiles); }
+    bool saveCustomIcons() const { return m_customIcons.save(m_sideFiles); }
     CApptStore &appointments() { return m_appointments; }
     CPimNotifications &notifications() { return m_notifications; }
     CApptCommands &commands() { return m_commands; }
@@ -36,13 +45,16 @@ public:
     // steps (tasks, contacts, side files), connect its signals, then call begin().
     std::unique_ptr<CLoadDBsThread> makeLoader(int firstArea);
 
-    // A category notification or an editor's close: the category database is read again.
+    // A category notification or an editor's close: cgyinfo.kpd is saved, then the category
+    // database and the side file are read again, so no colour set in this run is lost.
     void reloadCategoryTable() override;
 
 private:
     const IClock &m_clock;
     CPimStoreAccess m_access;
+    CSideFileFolder m_sideFiles;
     CCategoryTable m_categories;
+    CCustomIconTable m_customIcons;
     CApptStore m_appointments;
     CPimNotifications m_notifications;
     CApptCommands m_commands;

@@ -1,12 +1,57 @@
 // CCategoryTable: reading "\Categories Database" and the shared property helpers.
 #include "sidefiles/categorytable.h"
 
+#include "sidefiles/recordlist.h"
+#include "sidefiles/sidefilefolder.h"
+
 #include <algorithm>
+
+const QString &CCategoryTable::fileName()
+{
+    static const QString name = QStringLiteral("cgyinfo.kpd");
+    return name;
+}
+
+void CCategoryTable::loadStored(const CSideFileFolder &folder)
+{
+    CArchiveReader in = folder.read(fileName());
+    bool whole = true;
+    merge(CRecordList::read<CCategoryItem>(in, &whole));
+    m_storedDamaged = !whole;
+    m_changed = false;
+    m_loaded = true;
+}
+
+void CCategoryTable::merge(const QList<CCategoryItem> &stored)
+{
+    for (CCategoryItem &item : m_items) {
+        const auto match = std::find_if(stored.cbegin(), stored.cend(), [&item](const CCategoryItem &s) {
+            return s.m_name.compare(item.m_name, Qt::CaseInsensitive) == 0;
+        });
+        if (match == stored.cend())
+            continue;
+        // The stored record wins whole but for the category number: that number is how the
+        // store's items name their categories, and a stale one would give them wrong names.
+        const std::int32_t number = item.m_categoryId;
+        item = *match;
+        item.m_categoryId = number;
+    }
+}
+
+bool CCategoryTable::save(const CSideFileFolder &folder) const
+{
+    if (!m_loaded || !m_databaseOpened || (m_storedDamaged && !m_changed))
+        return false;
+    CArchiveWriter out;
+    CRecordList::write(out, m_items);
+    return folder.write(fileName(), out);
+}
 
 void CCategoryTable::readDatabase(IRecordDatabase *db, bool alreadyOpen,
                                   const std::function<void(const QString &)> &message)
 {
     m_items.clear();
+    m_databaseOpened = db != nullptr;
     if (alreadyOpen && (!db || db->seekToBeginning() != 0))
         message(QStringLiteral("Category db : UGHH!!"));
     if (!db) {

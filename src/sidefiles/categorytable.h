@@ -11,9 +11,13 @@
 #include <QStringList>
 #include <functional>
 
+class CSideFileFolder;
+
 class CCategoryTable
 {
 public:
+    static const QString &fileName(); // "cgyinfo.kpd"
+
     static constexpr PropTag kNameTag = CategoryTag::Name;
     static constexpr PropTag kNumberTag = CategoryTag::Number;
 
@@ -39,6 +43,21 @@ public:
     static std::int32_t propNumber(const CPropValue &value);
     static QString propText(const CPropValue &value);
 
+    // Reads cgyinfo.kpd and merges it in: each category takes the first stored record of its
+    // name (ignoring case), all but the category number, which stays the store's; stored
+    // records that match none are dropped. Sets loaded.
+    void loadStored(const CSideFileFolder &folder);
+    void merge(const QList<CCategoryItem> &stored);
+    // Writes cgyinfo.kpd; false when it was not written: not loaded yet, the database could
+    // not be opened (the stored colours would be lost), the file was found damaged and nothing
+    // changed since, or a write error.
+    bool save(const CSideFileFolder &folder) const;
+    // The user changed a colour or an icon (a damaged file may then be replaced).
+    void markChanged() { m_changed = true; }
+
+    bool loaded() const { return m_loaded; }
+    bool databaseOpened() const { return m_databaseOpened; }
+
     QList<CCategoryItem> &items() { return m_items; }
     const QList<CCategoryItem> &items() const { return m_items; }
     int count() const { return int(m_items.size()); }
@@ -46,4 +65,8 @@ public:
 
 private:
     QList<CCategoryItem> m_items;
+    bool m_loaded = false;          // the side file was read (guards its writing)
+    bool m_databaseOpened = false;  // the last database read found the database
+    bool m_storedDamaged = false;   // the last side-file read stopped early
+    bool m_changed = false;         // changed by the user since that read
 };

@@ -11,6 +11,8 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
 {
     m_pim = std::make_unique<CPimData>(stores.databases, stores.objectModel, ui, clock,
                                        [&core] { return core.area(); }, *this);
+    m_pim->setMyDocs(&core.settings().myDocs);
+    m_categoryPictures = std::make_unique<CCategoryPictures>(m_pim->customIcons());
     m_loaderUi = std::make_unique<CLoaderUi>(access());
     m_tasks = std::make_unique<CTaskArea>(access(), m_databases, clock, *m_pim, categories());
     m_measure = std::make_unique<CPainterCanvas>(m_measureImage);
@@ -18,6 +20,8 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
                                                 m_dateItems, *m_measure);
     m_datesSource = std::make_unique<CStoreDatesSource>(appointments(), categories(), m_dateItems,
                                                         m_tasks->taskArray());
+    m_tasks->setCategoryPictures(m_categoryPictures.get());
+    m_datesSource->setCategoryPictures(m_categoryPictures.get());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
     m_datesAreas = std::make_unique<CDatesAreas>(core, clock, *m_datesSource, *m_datesHost, m_tasks.get());
@@ -26,6 +30,27 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
 }
 
 CViewData::~CViewData() = default;
+
+void CViewData::takeCategorySetup(const CCategorySetupModel &page)
+{
+    if (!page.modified())
+        return;
+    categories() = page.categories();
+    m_pim->customIcons() = page.icons();
+    m_categoryPictures->forgetCustom();
+    m_pim->saveCategories();
+    // The custom picture's file name is kept at once too: a category marked custom without
+    // its entry would show no picture after a crash.
+    m_pim->saveCustomIcons();
+    listsChanged();
+    m_core.refresh(RefreshScope::All);
+}
+
+void CViewData::saveSideFilesToNewFolder()
+{
+    m_pim->saveCategories();
+    m_pim->saveCustomIcons();
+}
 
 void CViewData::takeSettings()
 {

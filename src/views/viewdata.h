@@ -12,6 +12,8 @@
 #include "platform/qt/paintercanvas.h"
 #include "settings/viewsettingslistener.h"
 #include "views/areadata.h"
+#include "views/categorypictures.h"
+#include "views/categorysetupmodel.h"
 #include "views/contacts/contactarea.h"
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
@@ -47,6 +49,14 @@ public:
     CPimStoreAccess &access() { return m_pim->access(); }
     CPimNotifications &notifications() { return m_pim->notifications(); }
     CCategoryTable &categories() { return m_pim->categories(); }
+    CPimData &pim() { return *m_pim; }
+    CCategoryPictures &categoryPictures() { return *m_categoryPictures; }
+    // Every side file saved into the folder MYDOCS names now (after MYDOCS changed), in the
+    // folder-change order; the files in the old folder stay as they are.
+    void saveSideFilesToNewFolder();
+    // OK on the options sheet: the "Categories" page's tables, when it changed something,
+    // replace the program's, are saved, and the schedule and the tasks are read again.
+    void takeCategorySetup(const CCategorySetupModel &page);
     CApptStore &appointments() { return m_pim->appointments(); }
     CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
@@ -90,6 +100,7 @@ private:
     std::unique_ptr<CPimData> m_pim; // store access, notifications, categories, appointments
     std::unique_ptr<CLoaderUi> m_loaderUi;
     CDateItemArray m_dateItems; // birthdays and anniversaries: filled by the contacts' load
+    std::unique_ptr<CCategoryPictures> m_categoryPictures;
     std::unique_ptr<CTaskArea> m_tasks;
     QImage m_measureImage{8, 8, QImage::Format_RGB32};
     std::unique_ptr<CPainterCanvas> m_measure; // the contact list's row height

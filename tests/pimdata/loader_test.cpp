@@ -105,7 +105,7 @@ TEST(Loader, LoadsCategoriesAndAppointmentsIntoTheView)
     }
 
     CLoadDBsThread loader(Area::Schedule);
-    loader.setStep(LS::Categories, CLoadSteps::categories(access, viewCategories));
+    loader.setStep(LS::Categories, CLoadSteps::categories(access, CSideFileFolder(), viewCategories));
     loader.setStep(LS::Appointments, CLoadSteps::appointments(access, clock, view));
     loader.holdNotifications(&notifications);
     bool shownBeforeAll = false;

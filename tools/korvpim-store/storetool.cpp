@@ -1,6 +1,7 @@
 // The commands of korvpim-store (see storetool.h).
 #include "storetool.h"
 
+#include "democategories.h"
 #include "demodata.h"
 #include "platform/clock.h"
 #include "platform/sqlite/restrictionparser.h"
@@ -451,6 +452,8 @@ int CStoreTool::demo()
         m_err << "korvpim-store: " << conn.lastError() << Qt::endl;
         return StoreError;
     }
+    if (!CDemoCategories::write(*m_store))
+        m_err << "korvpim-store: the category colours were not written" << Qt::endl;
     m_out << "added " << counts.appointments << " appointments, " << counts.tasks << " tasks, " << counts.contacts
           << " contacts" << Qt::endl;
     return Done;

@@ -18,6 +18,10 @@
 #include "platform/store/storepaths.h"
 #include "platform/ui/itemdialogs.h"
 #include "platform/ui/qtui.h"
+#include "sidefiles/categorytable.h"
+#include "sidefiles/customicontable.h"
+#include "views/ui/korvpimview.h"
+#include "views/viewdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +134,7 @@ int CKorvPIMApp::run()
         sqlite->setItemDialogs(m_itemDialogs.get());
     }
     m_frame->resize(screenSize());
+    registerCategorySavers();
 
     connect(m_frame.get(), &CMainFrame::helpRequested, this, &CKorvPIMApp::showHelp);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CKorvPIMApp::showAbout);
@@ -180,6 +185,19 @@ bool CKorvPIMApp::shutDown()
     frame->close();
     exit(m_exitCode);
     return true;
+}
+
+void CKorvPIMApp::registerCategorySavers()
+{
+    CMainFrame *frame = m_frame.get();
+    m_shutdown.setSideFileSaver(CCategoryTable::fileName(), [frame] {
+        CViewData *data = frame->view()->data();
+        return data && data->pim().saveCategories();
+    });
+    m_shutdown.setSideFileSaver(CCustomIconTable::fileName(), [frame] {
+        CViewData *data = frame->view()->data();
+        return data && data->pim().saveCustomIcons();
+    });
 }
 
 bool CKorvPIMApp::waitForDataReady()

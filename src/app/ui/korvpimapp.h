@@ -60,6 +60,8 @@ private:
     // The boxes' interface: on standard error in a screenshot run, which nobody watches.
     IUi &ui();
     bool becomeSingleInstance();
+    // The category side files' savers (they save nothing before the view's data exist).
+    void registerCategorySavers();
     void registerFileTypes();
     void startScreenshot();
     void takeScreenshot();

@@ -38,6 +38,7 @@ public:
     // The view is made with the same settings store and user interface, the clock and the
     // PIM store given.
     CMainFrame(IProfileStore &store, IUi &ui, IClock &clock, CPimStores pimStores, QWidget *parent = nullptr);
+    CKorvPIMView *view() const { return m_view; }
     ~CMainFrame() override;
 
     // Creation: the area (start area, else VIEWTYPE), command bar, tab bar, area bars and

@@ -43,7 +43,13 @@ const QList<CColourGridDialog::NamedColour> &CColourGridDialog::palette()
 }
 
 CColourGridDialog::CColourGridDialog(const QColor &current, const QString &title, QWidget *parent)
-    : QDialog(parent), m_swatches(palette())
+    : CColourGridDialog(current, title, palette(), parent)
+{
+}
+
+CColourGridDialog::CColourGridDialog(const QColor &current, const QString &title,
+                                     const QList<NamedColour> &swatches, QWidget *parent)
+    : QDialog(parent), m_swatches(swatches)
 {
     setWindowTitle(title);
     setModal(true);
@@ -112,7 +118,13 @@ bool CColourGridDialog::choose(const QColor &colour)
 
 bool CColourGridDialog::pick(QWidget *parent, const QString &title, QColor *colour)
 {
-    CColourGridDialog dialog(*colour, title, parent);
+    return pick(parent, title, palette(), colour);
+}
+
+bool CColourGridDialog::pick(QWidget *parent, const QString &title, const QList<NamedColour> &swatches,
+                             QColor *colour)
+{
+    CColourGridDialog dialog(*colour, title, swatches, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *colour = dialog.colour();

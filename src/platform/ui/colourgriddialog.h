@@ -22,6 +22,9 @@ public:
     static const QList<NamedColour> &palette();
 
     CColourGridDialog(const QColor &current, const QString &title, QWidget *parent = nullptr);
+    // The same with swatches of the caller's (in their order).
+    CColourGridDialog(const QColor &current, const QString &title, const QList<NamedColour> &swatches,
+                      QWidget *parent = nullptr);
 
     QColor colour() const { return m_colour; }
     // Picks a swatch as a tap would; false when no swatch has that colour.
@@ -29,6 +32,7 @@ public:
 
     // Opens the dialog; on OK stores the choice in *colour and returns true.
     static bool pick(QWidget *parent, const QString &title, QColor *colour);
+    static bool pick(QWidget *parent, const QString &title, const QList<NamedColour> &swatches, QColor *colour);
 
 private:
     void select(int index);

@@ -57,3 +57,17 @@ bool CStoreDatesSource::categoryColour(const QString &name, KColor *colour) cons
     *colour = m_categories.at(index).m_colour;
     return true;
 }
+
+QList<QImage> CStoreDatesSource::categoryPictures(const CApptRecord &record) const
+{
+    QList<QImage> out;
+    if (!m_pictures)
+        return out;
+    for (const QString &name : record.m_categories) {
+        const int index = m_categories.indexOfName(name);
+        const QImage *picture = index >= 0 ? m_pictures->picture(m_categories.at(index)) : nullptr;
+        if (picture)
+            out.append(*picture);
+    }
+    return out;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "views/dates/datessource.h"
+#include "views/tasks/taskelementspainter.h"
 
 class CApptStore;
 class CCategoryTable;
@@ -27,8 +28,9 @@ public:
     bool acceptsAppointment(const CApptRecord &) const override { return true; }
     bool acceptsTask(const CTaskItem &) const override { return true; }
     bool categoryColour(const QString &name, KColor *colour) const override;
-    // No pictures until the custom category icons exist.
-    QList<QImage> categoryPictures(const CApptRecord &) const override { return {}; }
+    // The pictures of the appointment's categories in its order (none until pictures are set).
+    QList<QImage> categoryPictures(const CApptRecord &record) const override;
+    void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_pictures = pictures; }
     // No links until the links exist.
     bool hasLinks(ObjectId) const override { return false; }
 
@@ -39,4 +41,5 @@ private:
     const CCategoryTable &m_categories;
     const CDateItemArray &m_dateItems;
     const QList<CTaskItem> &m_tasks;
+    const CTaskElementsPainter::ICategoryPictures *m_pictures = nullptr;
 };

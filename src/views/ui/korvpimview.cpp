@@ -25,6 +25,7 @@
 #include "views/tasks/ui/taskedittoolbar.h"
 #include "views/tasks/ui/taskviews.h"
 #include "views/ui/tasksviewarea.h"
+#include "views/ui/categorysetupprop.h"
 #include "views/ui/optionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
@@ -305,12 +306,32 @@ std::optional<QDate> CKorvPIMView::chooseMonth(QDate shown)
 
 std::unique_ptr<COptionsSheet> CKorvPIMView::createOptionsSheet()
 {
-    return std::make_unique<COptionsSheet>(COptionsSheetModel::fromView(*m_core, *m_store), this);
+    auto sheet = std::make_unique<COptionsSheet>(COptionsSheetModel::fromView(*m_core, *m_store), this);
+    addCategoryPage(*sheet);
+    return sheet;
 }
 
 void CKorvPIMView::applyOptions(const COptionsSheet &sheet)
 {
+    const int myDocs = m_core->settings().myDocs;
     COptionsSheetModel::apply(*m_core, sheet.values());
+    if (m_data && m_core->settings().myDocs != myDocs)
+        m_data->saveSideFilesToNewFolder();
+    if (m_data && m_categoryPage) {
+        m_categoryPage->commit();
+        m_data->takeCategorySetup(m_categoryPage->model());
+    }
+}
+
+void CKorvPIMView::addCategoryPage(COptionsSheet &sheet)
+{
+    m_categoryPage = nullptr;
+    if (!m_data)
+        return;
+    m_categoryPage = new CCategorySetupProp(m_data->categories(), m_data->pim().customIcons(), *m_ui,
+                                            CViewCore::isLowResLandscape(window()->size()));
+    sheet.addPage(QStringLiteral("Categories"), m_categoryPage);
+    connect(&sheet, &QObject::destroyed, this, [this] { m_categoryPage = nullptr; });
 }
 
 void CKorvPIMView::openOptions()

@@ -19,6 +19,7 @@ class CContactAreaDialogs;
 class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
+class CCategorySetupProp;
 class CViewData;
 class CLoadDBsThread;
 class CLoadingScreen;
@@ -64,6 +65,8 @@ public:
     std::unique_ptr<COptionsSheet> createOptionsSheet();
     // Applies a sheet that ended with OK.
     void applyOptions(const COptionsSheet &sheet);
+    // The "Categories" page over the view's category tables (none before the data exist).
+    void addCategoryPage(COptionsSheet &sheet);
 
 signals:
     void areaDataShown();    // ViewMessage::DataLoaded: the start area's data are loaded
@@ -114,6 +117,7 @@ private:
     IProfileStore *m_store = nullptr;
     IClock *m_clock = nullptr;
     IUi *m_ui = nullptr;
+    CCategorySetupProp *m_categoryPage = nullptr; // the open options sheet's (the sheet owns it)
     CPimStores m_stores;
     std::unique_ptr<CViewPictures> m_pictures;
     std::unique_ptr<CLoadingScreen> m_loading;

@@ -2,8 +2,8 @@
 // 0x00BBGGRR; font heights are pixels.
 #include "views/ui/optionssheet.h"
 
-#include "platform/ui/colourgriddialog.h"
 #include "platform/ui/dialogfit.h"
+#include "views/ui/colourpicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,39 +16,12 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor toQt(KColor c) { return QColor(kRed(c), kGreen(c), kBlue(c)); }
-KColor fromQt(const QColor &c) { return kRgb(c.red(), c.green(), c.blue()); }
-
 QCheckBox *box(QVBoxLayout *layout, const char *caption)
 {
     auto *check = new QCheckBox(QString::fromUtf8(caption));
     layout->addWidget(check);
     return check;
 }
-
-// A button that shows a colour and lets the user choose another.
-class CColourButton : public QPushButton
-{
-public:
-    explicit CColourButton(const QString &caption) : QPushButton(caption)
-    {
-        connect(this, &QPushButton::clicked, this, [this] {
-            QColor chosen = toQt(m_colour);
-            if (CColourGridDialog::pick(this, text(), &chosen))
-                setColour(fromQt(chosen));
-        });
-    }
-    void setColour(KColor colour)
-    {
-        m_colour = colour;
-        setStyleSheet(QStringLiteral("QPushButton { border-left: 14px solid %1; padding-left: 4px; }")
-                          .arg(toQt(colour).name()));
-    }
-    KColor colour() const { return m_colour; }
-
-private:
-    KColor m_colour = 0;
-};
 
 class CViewPage : public IOptionsPage
 {
@@ -129,15 +102,15 @@ public:
     CAppearancePage()
     {
         auto *layout = new QVBoxLayout(&m_widget);
-        m_primary = new CColourButton(QStringLiteral("Primary Title Color"));
-        m_second = new CColourButton(QStringLiteral("Secondary Title Color"));
+        m_primary = new CColourPicker(QStringLiteral("Primary Title Color"), CColourPicker::Palette::Settings);
+        m_second = new CColourPicker(QStringLiteral("Secondary Title Color"), CColourPicker::Palette::Settings);
         layout->addWidget(m_primary);
         layout->addWidget(m_second);
         m_thinBar = box(layout, "Use Underline Title Bars");
         m_gradient = box(layout, "Use Gradient Title Bars");
         m_horzGradient = box(layout, "Horizontal Gradient");
         m_doBackHighlight = box(layout, "Alternate Background Highlighting");
-        m_backHighlight = new CColourButton(QStringLiteral("Background Hightlight Color"));
+        m_backHighlight = new CColourPicker(QStringLiteral("Background Hightlight Color"), CColourPicker::Palette::Settings);
         layout->addWidget(m_backHighlight);
         layout->addStretch();
     }
@@ -165,7 +138,7 @@ public:
 
 private:
     QWidget m_widget;
-    CColourButton *m_primary, *m_second, *m_backHighlight;
+    CColourPicker *m_primary, *m_second, *m_backHighlight;
     QCheckBox *m_thinBar, *m_gradient, *m_horzGradient, *m_doBackHighlight;
 };
 } // namespace
