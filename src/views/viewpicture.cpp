@@ -41,10 +41,12 @@ void CViewPicture::clientResized()
 int CViewPicture::monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape)
 {
     int height;
+    // The month grid's bottom plus 3, as for the small classes: 401 on the 640-wide class,
+    // 561 on the 480-wide one.
     if (clientWidth >= 620 && clientWidth <= 640)
-        height = 564;
-    else if (clientWidth >= 460 && clientWidth <= 480)
         height = 404;
+    else if (clientWidth >= 460 && clientWidth <= 480)
+        height = 564;
     else
         height = lowResLandscape ? 164 : 244;
     return std::max(height, clientHeight);

@@ -47,8 +47,8 @@ TEST(ViewPicture, MonthHeightsByClientWidth)
         {240, 268, false, 268}, // never less than the client
         {320, 150, true, 164},  // low-resolution landscape
         {320, 188, true, 188},
-        {480, 300, false, 404}, {460, 300, false, 404}, {481, 200, false, 244},
-        {640, 400, false, 564}, {620, 400, false, 564}, {619, 200, false, 244},
+        {480, 300, false, 564}, {460, 300, false, 564}, {481, 200, false, 244},
+        {640, 400, false, 404}, {620, 400, false, 404}, {619, 200, false, 244},
         {640, 600, false, 600},
     };
     for (const auto &c : cases)
