@@ -1,8 +1,8 @@
 #!/bin/sh
 # Pictures of the demo store as the organizer shows it: the Month, Week, Bar Week, Dates and
-# Day views, the Task List in each grouping and the Task Tree, at 240 x 320 and 320 x 240. Each picture is taken by the
-# organizer's own --screenshot run on a scratch profile, so the user's settings and store are
-# never touched.
+# Day views, the Task List in each grouping and the Task Tree, at 240 x 320 and 320 x 240.
+# Each picture is taken by the organizer's own --screenshot run on a scratch profile, so the
+# user's settings and store are never touched.
 #
 # usage: tools/screenshots.sh [BIN_DIR] [OUT_DIR]
 #   BIN_DIR  the folder with KorvPIM and korvpim-store (default build/bin)
