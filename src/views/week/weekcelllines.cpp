@@ -13,6 +13,15 @@ namespace {
 constexpr int kMoreWidth = 11;
 constexpr int kMoreHeight = 9;
 
+// Draws text from x on the line at y, clipped at the right edge; returns its width.
+int clippedText(ICanvas &canvas, int x, int y, int right, const QString &text)
+{
+    const QSize extent = canvas.textExtent(text);
+    if (right > x)
+        canvas.drawText(QRect(x, y, right - x, extent.height()), text, TextFlag::SingleLine);
+    return extent.width();
+}
+
 } // namespace
 
 QList<CWeekCellLines::Line> CWeekCellLines::run(const CDatesContext &ctx, const CDayContent &day, QDate date,
@@ -41,7 +50,7 @@ QList<CWeekCellLines::Line> CWeekCellLines::run(const CDatesContext &ctx, const 
         if (!place(Kind::DateItem, item.m_contactOid))
             return lines;
         if (ctx.draw)
-            paintDateItem(ctx, item.yearsText(date.year()), item.m_kind == CDateItem::kBirthday, lines.last().rect.topLeft());
+            paintDateItem(ctx, item.yearsText(date.year()), item.m_kind == CDateItem::kBirthday, lines.last().rect);
         y += lineHeight;
     }
     auto appointments = [&](const QList<CApptRecord> &list, Kind kind) {
@@ -49,7 +58,7 @@ QList<CWeekCellLines::Line> CWeekCellLines::run(const CDatesContext &ctx, const 
             if (!place(kind, record.m_oid))
                 return false;
             if (ctx.draw)
-                paintAppointment(ctx, record, date, lines.last().rect.topLeft());
+                paintAppointment(ctx, record, date, lines.last().rect);
             y += lineHeight;
         }
         return true;
@@ -61,7 +70,8 @@ QList<CWeekCellLines::Line> CWeekCellLines::run(const CDatesContext &ctx, const 
             return lines;
         if (ctx.draw) {
             ctx.canvas.setTextColour(task.isCompleted() ? CApptLine::kGrey : kText);
-            ctx.canvas.drawText(QPoint(x, y), (task.isCompleted() ? QStringLiteral("\u2713 ") : QStringLiteral("\u25A1 ")) + task.subject);
+            clippedText(ctx.canvas, x, y, cell.right(),
+                        (task.isCompleted() ? QStringLiteral("\u2713 ") : QStringLiteral("\u25A1 ")) + task.subject);
         }
         y += lineHeight;
     }
@@ -80,8 +90,10 @@ QString CWeekCellLines::timeText(const CApptRecord &record, QDate date, bool hou
     }
 }
 
-void CWeekCellLines::paintAppointment(const CDatesContext &ctx, const CApptRecord &record, QDate date, QPoint at)
+void CWeekCellLines::paintAppointment(const CDatesContext &ctx, const CApptRecord &record, QDate date, const QRect &line)
 {
+    const QPoint at = line.topLeft();
+    const int right = line.right() + 1;
     const CViewSettings &o = ctx.options;
     ICanvas &canvas = ctx.canvas;
     const bool greyed = o.grayOutPrevious && record.end() < ctx.now;
@@ -91,16 +103,17 @@ void CWeekCellLines::paintAppointment(const CDatesContext &ctx, const CApptRecor
     const int pictureY = at.y() + std::max(0, (textHeight - 8) / 2);
     const CDatesPictures &pictures = CDatesPictures::instance();
     if (record.m_allDay) {
-        canvas.drawPicture(QPoint(x, pictureY - 1), pictures.allDay, pictures.allDay.rect(), true, CDatesPictures::kTransparent);
+        if (x + 10 <= right)
+            canvas.drawPicture(QPoint(x, pictureY - 1), pictures.allDay, pictures.allDay.rect(), true,
+                               CDatesPictures::kTransparent);
         x += 16;
     } else {
         const QString time = timeText(record, date, o.hour24);
         if (!time.isEmpty()) {
             canvas.setTextColour(greyed || !o.statusColors ? CApptLine::kGrey : CApptLine::statusColour(record.m_busyStatus));
-            canvas.drawText(QPoint(x, at.y()), time);
-            x += canvas.textExtent(time).width();
+            x += clippedText(canvas, x, at.y(), right, time);
         }
-        if (position != CApptRecord::kNoSpan) {
+        if (position != CApptRecord::kNoSpan && x + 1 + CDatesPictures::kSpanWidth <= right) {
             const bool middle = position == CApptRecord::kSpanMiddleDay;
             const int column = CDatesPictures::spanColumn(record.m_busyStatus, o.statusColors, middle);
             canvas.drawPicture(QPoint(x + 1, pictureY), pictures.spanStrip,
@@ -118,14 +131,15 @@ void CWeekCellLines::paintAppointment(const CDatesContext &ctx, const CApptRecor
         subject = category;
     canvas.setTextColour(subject);
     const bool plain = position == CApptRecord::kNoSpan && !record.m_allDay;
-    canvas.drawText(QPoint(x, at.y()), (plain ? QStringLiteral(" - ") : QStringLiteral(" ")) + record.m_subject);
+    clippedText(canvas, x, at.y(), right, (plain ? QStringLiteral(" - ") : QStringLiteral(" ")) + record.m_subject);
 }
 
-void CWeekCellLines::paintDateItem(const CDatesContext &ctx, const QString &text, bool birthday, QPoint at)
+void CWeekCellLines::paintDateItem(const CDatesContext &ctx, const QString &text, bool birthday, const QRect &line)
 {
+    const QPoint at = line.topLeft();
     const CDatesPictures &pictures = CDatesPictures::instance();
     const QImage &picture = birthday ? pictures.birthday : pictures.anniversary;
     ctx.canvas.drawPicture(at, picture, picture.rect(), true, CDatesPictures::kTransparent);
     ctx.canvas.setTextColour(kRgb(0, 0, 0));
-    ctx.canvas.drawText(QPoint(at.x() + 12, at.y()), text);
+    clippedText(ctx.canvas, at.x() + 12, at.y(), line.right() + 1, text);
 }

@@ -36,6 +36,7 @@ public:
     static QString timeText(const CApptRecord &record, QDate date, bool hours24);
 
 private:
-    static void paintAppointment(const CDatesContext &ctx, const CApptRecord &record, QDate date, QPoint at);
-    static void paintDateItem(const CDatesContext &ctx, const QString &text, bool birthday, QPoint at);
+    // Each paints within its line's rectangle.
+    static void paintAppointment(const CDatesContext &ctx, const CApptRecord &record, QDate date, const QRect &line);
+    static void paintDateItem(const CDatesContext &ctx, const QString &text, bool birthday, const QRect &line);
 };
