@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 struct ViewWidget
 {
@@ -46,7 +48,7 @@ bool allWhite(const QImage &image)
 }
 } // namespace
 
-TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
+TEST(KorvPIMView, StartsLoadsAndShowsTheMonth)
 {
     ViewWidget w;
     int shown = 0, loaded = 0;
@@ -60,7 +62,9 @@ TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
     EXPECT_FALSE(w.view.core().loading());
     const QImage picture = w.view.viewport()->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(240, 268));
-    EXPECT_TRUE(allWhite(picture)); // no area paints yet, and no failure text
+    EXPECT_FALSE(allWhite(picture)); // the Month view, the start view, paints its grid
+    const QColor band = picture.pixelColor(10, 25); // the grid's header band, no failure text
+    EXPECT_TRUE(std::abs(band.red() - 75) <= 2 && band.green() <= 2 && std::abs(band.blue() - 130) <= 2);
     EXPECT_TRUE(w.view.core().picture().valid());
 }
 
@@ -100,9 +104,9 @@ TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
     ViewWidget w;
     w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
     CTestArea week(0);
-    w.view.core().registerScheduleView(SchedView::Week, &week);
     w.view.show();
     ASSERT_TRUE(w.view.waitForDataReady());
+    w.view.core().registerScheduleView(SchedView::Week, &week); // in place of the Week view
     auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
         QMouseEvent event(type, QPointF(at), w.view.viewport()->mapToGlobal(QPointF(at)), button,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
