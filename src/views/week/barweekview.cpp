@@ -2,6 +2,8 @@
 #include "views/week/barweekview.h"
 
 #include "platform/clock.h"
+#include "settings/refreshscope.h"
+#include "views/dates/dateshost.h"
 #include "views/month/calendarstate.h"
 #include "views/month/daycontent.h"
 #include "views/month/timebar.h"
@@ -169,7 +171,17 @@ void CBarWeekView::paintBar(ICanvas &canvas, const Day &day)
     style.frame = kNumber;
     style.whiteFill = true;
     style.noCategory = o.titleSecond;
-    CTimeBar(o.barStartTime, o.barEndTime).paint(canvas, day.bar, vertical(), records(day.date), day.date, style);
+    const QList<CApptRecord> list = records(day.date);
+    CTimeBar(o.barStartTime, o.barEndTime).paint(canvas, day.bar, vertical(), list, day.date, style);
+    // The selected appointment's block is outlined.
+    const CDatesSelection selected = m_env.state->selection();
+    if (selected.kind != SelectedKind::Appointment)
+        return;
+    for (const CApptRecord &record : list) {
+        QRect block;
+        if (record.m_oid == selected.id && blockRect(day, record, &block))
+            canvas.frameRect(block.adjusted(-1, -1, 1, 1) & day.bar, kRgb(0, 0, 0));
+    }
 }
 
 void CBarWeekView::tap(QPoint point)
@@ -185,6 +197,7 @@ void CBarWeekView::tap(QPoint point)
                 selection = CDatesSelection{record.m_oid, SelectedKind::Appointment, -1};
         }
         m_env.state->setSelection(selection);
+        m_env.host->refresh(RefreshScope::Picture); // the outline follows the selection
         return;
     }
 }

@@ -1,6 +1,7 @@
 // The Week view over the small schedule: header names, lines cut by the "more" mark, taps by
 // the painting layout, and dropping an appointment on another day.
 #include "../month/calendarfixture.h"
+#include "views/week/barweekview.h"
 #include "views/week/weekview.h"
 
 #include <gtest/gtest.h>
@@ -109,4 +110,29 @@ TEST(WeekView, DoubleTapOpensTheItem)
     f.view.doubleTap(line->rect.center());
     EXPECT_TRUE(f.host.calls.contains(QStringLiteral("view appointment 5")));
     EXPECT_EQ(f.calendar.column, ICalendarState::FullWidth);
+}
+
+TEST(BarWeekView, TapOnABlockSelectsItAndElsewhereSetsTheDay)
+{
+    CCalendarFixture f;
+    f.source.add(5, QDateTime(QDate(2004, 1, 6), QTime(10, 0)), 120, QStringLiteral("Review"));
+    CBarWeekView view(f.env, f.calendar);
+    CRecordingCanvas canvas(QSize(240, 268));
+    view.paint(canvas, 240);
+    const QList<CBarWeekView::Day> days = view.layout(QSize(240, 268), 11);
+    ASSERT_EQ(days.size(), 7);
+    const CBarWeekView::Day &tuesday = days.at(1);
+    QRect block;
+    ASSERT_TRUE(view.blockRect(tuesday, f.source.appts.first(), &block));
+    EXPECT_TRUE(tuesday.bar.contains(block));
+
+    view.tap(block.center());
+    EXPECT_EQ(f.state.day, QDate(2004, 1, 6));
+    EXPECT_EQ(f.state.selected.id, 5);
+    EXPECT_EQ(f.state.selected.kind, SelectedKind::Appointment);
+    EXPECT_TRUE(f.host.calls.contains(QStringLiteral("refresh picture")));
+
+    view.tap(QPoint(days.at(3).area.center().x(), days.at(3).bar.bottom() - 2));
+    EXPECT_EQ(f.state.day, QDate(2004, 1, 8));
+    EXPECT_EQ(f.state.selected.kind, SelectedKind::None);
 }
