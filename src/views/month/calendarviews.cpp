@@ -5,31 +5,6 @@
 #include "views/dates/dateshost.h"
 #include "views/viewcore.h"
 
-QDate CViewCoreCalendarState::monthDate() const
-{
-    return m_core.monthDate();
-}
-
-bool CViewCoreCalendarState::horzWeek() const
-{
-    return m_core.horzWeek();
-}
-
-bool CViewCoreCalendarState::horzBarWeek() const
-{
-    return m_core.horzBarWeek();
-}
-
-void CViewCoreCalendarState::selectWeekLine(const CDatesSelection &selection, int column)
-{
-    CViewSelection s;
-    s.rowTop = selection.rowTop;
-    s.item = int(selection.id);
-    s.kind = selection.kind;
-    s.column = column;
-    m_core.setSelection(s);
-}
-
 CDatesEnv CCalendarViews::makeEnv(const IClock &clock, const IDatesSource &source, IDatesHost &host)
 {
     CDatesEnv env;

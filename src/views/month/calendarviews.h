@@ -6,7 +6,7 @@
 
 #include "platform/qt/paintercanvas.h"
 #include "views/dates/viewcoredatesstate.h"
-#include "views/month/calendarstate.h"
+#include "views/month/viewcorecalendarstate.h"
 #include "views/month/monthview.h"
 #include "views/week/apptmover.h"
 #include "views/week/barweekview.h"
@@ -17,20 +17,6 @@
 class CApptCommands;
 class CViewCore;
 class IClock;
-
-// The calendar state kept in the view core.
-class CViewCoreCalendarState : public ICalendarState
-{
-public:
-    explicit CViewCoreCalendarState(CViewCore &core) : m_core(core) {}
-    QDate monthDate() const override;
-    bool horzWeek() const override;
-    bool horzBarWeek() const override;
-    void selectWeekLine(const CDatesSelection &selection, int column) override;
-
-private:
-    CViewCore &m_core;
-};
 
 class CCalendarViews : public IApptMover
 {

@@ -98,7 +98,7 @@ void CMonthPainter::paintCell(const CMonthLayout::Cell &cell)
     if (cell.split && cell.rect.top() != m_layout.rowTop(CMonthLayout::kRows - 1))
         c.drawLine(QPoint(cell.rect.left() + 1, cell.rect.top()), QPoint(cell.rect.right() + 1, cell.rect.top()), kGrid);
     const CDayContent day = CDayContent::collect(m_ctx.options, m_ctx.source, cell.date, today);
-    const int numberHeight = paintDayNumber(cell, isToday);
+    const int numberHeight = paintDayNumber(cell);
     paintMarkers(cell, day);
     const CViewSettings &o = m_ctx.options;
     const int numberTop = cell.rect.top() + ((o.calMDayArrow && o.calBars) ? 2 : 3);
@@ -114,13 +114,12 @@ void CMonthPainter::paintCell(const CMonthLayout::Cell &cell)
         paintPictures(cell, day, top);
 }
 
-int CMonthPainter::paintDayNumber(const CMonthLayout::Cell &cell, bool today)
+int CMonthPainter::paintDayNumber(const CMonthLayout::Cell &cell)
 {
     ICanvas &c = m_ctx.canvas;
     const CViewSettings &o = m_ctx.options;
     c.selectFont(gridFont(o.clearType, o.boldMonth && !cell.otherMonth));
     c.setTextColour(cell.otherMonth ? kGrid : kRgb(0, 0, 0));
-    Q_UNUSED(today);
     const QString text = QString::number(cell.date.day());
     const int y = cell.rect.top() + ((o.calMDayArrow && o.calBars) ? 2 : 3);
     c.drawText(QPoint(cell.rect.left() + 3, y), text);

@@ -32,7 +32,8 @@ private:
     void paintTitle();
     void paintGrid();
     void paintCell(const CMonthLayout::Cell &cell);
-    int paintDayNumber(const CMonthLayout::Cell &cell, bool today);
+    // Returns the number's height.
+    int paintDayNumber(const CMonthLayout::Cell &cell);
     void paintMarkers(const CMonthLayout::Cell &cell, const CDayContent &day);
     // Returns the y below the bar, or the top when no bar was placed.
     int paintBar(const CMonthLayout::Cell &cell, const CDayContent &day, int numberHeight);
