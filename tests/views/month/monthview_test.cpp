@@ -112,3 +112,23 @@ TEST(MonthView, TapOpensTheDayWithTheMonthToGoBackTo)
     EXPECT_EQ(outside.state.view, SchedView::Month);
     EXPECT_TRUE(outside.host.calls.isEmpty());
 }
+
+TEST(MonthView, TheMonthBufferIsPaintedAgainOnlyWhenDropped)
+{
+    MonthFixture f;
+    CRecordingCanvas screen(QSize(240, 268));
+    f.view.paint(screen, 240);
+    const QPoint marker = cellOrigin(1, 2) + QPoint(33 - 9 + 3, 3 + 3); // 6 January's appointment marker
+    const KColor empty = screen.colourAt(marker);
+    f.source.add(5, QDateTime(QDate(2004, 1, 6), QTime(10, 0)), 60, QStringLiteral("Late"));
+    f.view.paint(screen, 240);
+    EXPECT_EQ(screen.colourAt(marker), empty) << "copied from the buffer";
+    f.view.pictureDropped(0);
+    f.view.paint(screen, 240);
+    EXPECT_NE(screen.colourAt(marker), empty) << "painted again after the drop";
+    // Another month on show paints it again without a drop.
+    f.calendar.month = QDate(2004, 2, 1);
+    f.view.paint(screen, 240);
+    ASSERT_TRUE(f.view.layout().has_value());
+    EXPECT_EQ(f.view.layout()->firstOfMonth(), QDate(2004, 2, 1));
+}
