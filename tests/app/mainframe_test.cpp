@@ -227,7 +227,6 @@ TEST_F(MainFrameTest, ViewMenuOpensUnderItsButtonAndFitsItsPictures)
         set("VIEWMENUTEXT", text);
         make(0);
         frame->show();
-        waitForData(); // the bars are rebuilt when the data are in; the button is measured after
         frame->onCommand(ViewCommand::ViewMenu);
         QCoreApplication::processEvents();
         CImageMenu *menu = viewMenu();
