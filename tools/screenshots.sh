@@ -1,9 +1,9 @@
 #!/bin/sh
-# Pictures of the demo store as the organizer shows it: the Dates and Day views, the Task List
-# in each grouping and the Task Tree, the Contact List in each grouping (with the letter bar and
-# with the type-search bar) and the Contact Tree, at 240 x 320 and 320 x 240. Each picture is taken by the
-# organizer's own --screenshot run on a scratch profile, so the user's settings and store are
-# never touched.
+# Pictures of the demo store as the organizer shows it: the Month, Week, Bar Week, Dates and
+# Day views, the Task List in each grouping and the Task Tree, the Contact List in each grouping
+# (with the letter bar and with the type-search bar) and the Contact Tree, at 240 x 320 and
+# 320 x 240. Each picture is taken by the organizer's own --screenshot run on a scratch profile,
+# so the user's settings and store are never touched.
 #
 # usage: tools/screenshots.sh [BIN_DIR] [OUT_DIR]
 #   BIN_DIR  the folder with KorvPIM and korvpim-store (default build/bin)
@@ -35,7 +35,7 @@ shot() {
         "$bin/KorvPIM" --db "$profile/demo.db" ${6:-} --screenshot "$out/$1.png"
 }
 
-# Areas: 0 Schedule, 1 Tasks. Schedule views: 3 Dates, 5 Day. Task orders: 0 name,
+# Areas: 0 Schedule, 1 Tasks. Schedule views: 0 Month, 1 Week, 2 Bar Week, 3 Dates, 5 Day. Task orders: 0 name,
 # 1 priority, 2 category, 3 sensitivity, 4 completion, 6 due date.
 for screen in portrait landscape; do
     flag=""
@@ -46,6 +46,9 @@ for screen in portrait landscape; do
     fi
     shot "dates-$size" 0 3 1 0 $flag
     shot "day-$size" 0 5 1 0 $flag
+    shot "month-$size" 0 0 1 0 $flag
+    shot "week-$size" 0 1 1 0 $flag
+    shot "barweek-$size" 0 2 1 0 $flag
     for order in 0:name 1:priority 2:category 3:sensitivity 4:completed 6:due-date; do
         shot "tasks-${order#*:}-$size" 1 3 "${order%%:*}" 0 $flag
     done

@@ -58,6 +58,8 @@ void CKorvCommandLineInfo::parseStandard(const QString &argument, const QString 
         m_help = true;
     } else if (name == QLatin1String("--landscape")) {
         m_landscape = true;
+    } else if (name == QLatin1String("--large")) {
+        m_large = true;
     } else if (name == QLatin1String("--screenshot") || name == QLatin1String("--db")) {
         QString *target = name == QLatin1String("--db") ? &m_databasePath : &m_screenshotPath;
         if (hasInline) {
@@ -89,6 +91,7 @@ QString CKorvCommandLineInfo::helpText(const QString &programName)
                "                         a picture of the whole main window, then shut down\n"
                "                         normally (settings are saved) and exit with 0\n"
                "  --landscape            a 320 x 240 screen instead of 240 x 320\n"
+               "  --large                a 480 x 640 screen (640 x 480 with --landscape)\n"
                "  --db PATH              use the store at PATH instead of the one in the data\n"
                "                         folder\n"
                "  --help, -h             show this text\n"

@@ -22,6 +22,7 @@ public:
     int requestedArea() const { return m_requestedArea; } // -1 when none was given
     bool helpRequested() const { return m_help; }
     bool landscape() const { return m_landscape; }
+    bool large() const { return m_large; } // a large handheld screen, twice the size
     QString screenshotPath() const { return m_screenshotPath; }
     QString databasePath() const { return m_databasePath; }
     QString fileName() const { return m_fileName; }            // first plain argument
@@ -36,6 +37,7 @@ private:
     int m_requestedArea = -1;
     bool m_help = false;
     bool m_landscape = false;
+    bool m_large = false;
     QString m_screenshotPath;
     QString m_databasePath;
     QString m_fileName;

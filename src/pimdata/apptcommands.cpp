@@ -99,6 +99,50 @@ bool CApptCommands::deleteAppointment(ObjectId oid, QDate day)
     return true;
 }
 
+bool CApptCommands::moveAppointment(ObjectId oid, QDate day, QDate newDay)
+{
+    if (oid < 0 || !newDay.isValid() || day == newDay)
+        return false;
+    {
+        CPimSession session(m_access.objectModel());
+        if (!session)
+            return false;
+        std::unique_ptr<IPimItem> item = occurrenceOn(session, oid, day);
+        if (item) {
+            const Scope scope = askScope(QStringLiteral("Move"), subjectOf(oid));
+            if (scope == Scope::Cancel)
+                return false;
+            if (scope == Scope::All) {
+                m_access.ui().message(kSeriesNotMoved);
+                return false;
+            }
+            item = item->detachOccurrence();
+        } else {
+            item = session.app()->itemFromOid(oid);
+            if (item && item->property(PimProp::IsRecurring).toBool()) {
+                m_access.ui().message(kSeriesNotMoved);
+                return false;
+            }
+        }
+        if (!item) {
+            m_access.ui().message(kAppointmentNotSaved);
+            return false;
+        }
+        QDateTime start = item->property(PimProp::Start).toDateTime();
+        start.setDate(newDay);
+        item->setProperty(PimProp::Start, start);
+        m_access.suppressNextNotification();
+        if (!item->save()) {
+            m_access.takeSuppress();
+            m_access.ui().message(kAppointmentNotSaved);
+            return false;
+        }
+    }
+    m_appointments.reloadAppointments(true);
+    m_host.refresh(RefreshScope::Schedule);
+    return true;
+}
+
 QString CApptCommands::receivedText(const CInfraredReceipt &receipt)
 {
     QString text = receipt.items == 0   ? QStringLiteral("No items were received.")

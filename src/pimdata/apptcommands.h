@@ -12,6 +12,9 @@
 
 // What the user is told when the store refuses a write.
 inline const QString kAppointmentNotSaved = QStringLiteral("Unable to save the appointment");
+inline const QString kSeriesNotMoved =
+    QStringLiteral("All occurrences of a recurring appointment can not be moved by dragging. Open the appointment to "
+                   "change its recurrence.");
 inline const QString kAppointmentNotDeleted = QStringLiteral("Unable to delete the appointment");
 
 class CApptCommands
@@ -26,6 +29,11 @@ public:
     // "Remove Appointment": asks "Are you sure you would like to delete '%s'?" (an occurrence:
     // this occurrence, all occurrences or Cancel); true when something was deleted.
     bool deleteAppointment(ObjectId oid, QDate day = QDate());
+    // Moves the appointment that starts on `day` to `newDay`, keeping its time of day (one
+    // save; its echo is ignored). An occurrence of a recurring appointment asks "this
+    // occurrence" or "all": this one becomes an exception of its series; the whole series is
+    // not moved by a drop (its rule may name weekdays), which the user is told.
+    bool moveAppointment(ObjectId oid, QDate day, QDate newDay);
     // "Infrared In...": receives, tells how many items arrived (and the first problem), then
     // reloads the data of `currentArea` and refreshes it.
     void infraredIn(int currentArea);

@@ -21,7 +21,8 @@ constexpr std::array kOrder{
 constexpr std::array kStoreValues{
     I::SkipEmpty, I::ApptOneLine, I::NoteText, I::ShowRecurring, I::GrayOutPrevious, I::DateFrmt,
     I::IsoWeek, I::TaskSched, I::DTaskSched, I::QuickApptEntry, I::MondayStart, I::RedDueTask,
-    I::CrossOutTask};
+    I::CrossOutTask, I::CalBars, I::CalMDayArrow, I::BoldMonth, I::VgaCalText, I::BackWeekColor,
+    I::WeekendColor};
 
 void assign(CViewSettings &s, SettingId id, int v)
 {
@@ -77,6 +78,12 @@ void assign(CViewSettings &s, SettingId id, int v)
     case I::MondayStart: s.mondayStart = on; break;
     case I::RedDueTask: s.redDueTask = on; break;
     case I::CrossOutTask: s.crossOutTask = on; break;
+    case I::CalBars: s.calBars = on; break;
+    case I::CalMDayArrow: s.calMDayArrow = on; break;
+    case I::BoldMonth: s.boldMonth = on; break;
+    case I::VgaCalText: s.vgaCalText = on; break;
+    case I::BackWeekColor: s.backWeekColor = on; break;
+    case I::WeekendColor: s.weekendColour = KColor(v); break;
     default: Q_ASSERT(false); break;
     }
 }

@@ -64,6 +64,13 @@ struct CViewSettings
     bool mondayStart = false;    // MONDAYSTART
     bool redDueTask = true;      // REDDUETASK
     bool crossOutTask = true;    // CROSSOUTTASK
+    // The Month, Week and Bar Week views.
+    bool calBars = true;         // CALBARS
+    bool calMDayArrow = false;   // CALMDAYARROW
+    bool boldMonth = false;      // BOLDMONTH
+    bool vgaCalText = true;      // VGACALTEXT
+    bool backWeekColor = false;  // BACKWEEKCOLOR
+    KColor weekendColour = 0x0082D29B; // WEEKENDCOLOR
 
     // The values in the order the view reads them.
     static std::span<const SettingId> loadOrder();

@@ -25,6 +25,7 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
     m_datesAreas = std::make_unique<CDatesAreas>(core, clock, *m_datesSource, *m_datesHost, m_tasks.get());
+    m_calendarViews = std::make_unique<CCalendarViews>(core, clock, *m_datesSource, *m_datesHost, apptCommands());
     connectNotifications();
     takeSettings();
 }
@@ -73,6 +74,7 @@ void CViewData::registerWith(CViewCore &core)
 {
     m_datesAreas->registerWith(core);
     core.registerArea(Area::Contacts, m_contacts.get());
+    m_calendarViews->registerWith(core);
     core.setAreaData(this);
     core.addSettingsListener(this);
 }

@@ -19,6 +19,7 @@
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
 #include "views/loaderui.h"
+#include "views/month/calendarviews.h"
 #include "views/pimstores.h"
 #include "views/tasks/taskarea.h"
 
@@ -39,7 +40,7 @@ public:
     CViewData(const CViewData &) = delete;
     CViewData &operator=(const CViewData &) = delete;
 
-    // Registers the Dates and Day views and this object as the view core's area data.
+    // Registers the schedule views and this object as the view core's area data.
     void registerWith(CViewCore &core);
     // Opens the store's databases on this thread and makes the start-up loader for that area,
     // with notifications held back and its steps set (categories, appointments with force,
@@ -63,6 +64,7 @@ public:
     CContactArea &contacts() { return *m_contacts; }
     CDatesStoreHost &datesHost() { return *m_datesHost; }
     CDatesAreas &datesAreas() { return *m_datesAreas; }
+    CCalendarViews &calendarViews() { return *m_calendarViews; }
 
     // Appointments (with the schedule's dates on show) and tasks read again.
     void reloadAppointments();
@@ -108,4 +110,5 @@ private:
     std::unique_ptr<CStoreDatesSource> m_datesSource;
     std::unique_ptr<CDatesStoreHost> m_datesHost;
     std::unique_ptr<CDatesAreas> m_datesAreas;
+    std::unique_ptr<CCalendarViews> m_calendarViews; // Month, Week, Bar Week
 };

@@ -41,12 +41,14 @@ void CViewPicture::clientResized()
 int CViewPicture::monthPictureHeight(int clientWidth, int clientHeight, bool lowResLandscape)
 {
     int height;
-    // A desktop window may be wider than the largest handheld screen: it keeps the
-    // large-screen rules, and the picture fills the client.
-    if (clientWidth >= 620)
-        height = 564;
-    else if (clientWidth >= 460)
+    // The month grid's bottom plus 3, as for the small classes: 401 on the 640-wide class,
+    // 561 on the 480-wide one.
+    if (clientWidth >= 620 && clientWidth <= 640)
         height = 404;
+    else if (clientWidth >= 460 && clientWidth <= 480)
+        height = 564;
+    else if (clientWidth > 640)
+        height = 244; // a desktop window wider than any handheld: the grid fills the client
     else
         height = lowResLandscape ? 164 : 244;
     return std::max(height, clientHeight);

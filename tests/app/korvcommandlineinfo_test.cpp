@@ -70,3 +70,13 @@ TEST(CommandLine, HelpAndMissingValue)
 }
 
 } // namespace
+
+TEST(CommandLine, LargeScreenSwitch)
+{
+    for (const bool large : {false, true}) {
+        CKorvCommandLineInfo info;
+        info.parse(large ? QStringList{QStringLiteral("--large"), QStringLiteral("--landscape")} : QStringList{});
+        EXPECT_EQ(info.large(), large);
+        EXPECT_TRUE(info.ignoredSwitches().isEmpty());
+    }
+}

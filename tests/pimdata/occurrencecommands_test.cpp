@@ -191,3 +191,37 @@ TEST_F(OccurrenceCommandsTest, QuickEntryThenEditorCancelledLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(OccurrenceCommandsTest, MoveToAnotherDayKeepsTheTimeAndMovesOnlyThisOccurrence)
+{
+    struct Case { int choice; bool moved; QStringList after; int messages; };
+    const Case cases[] = {
+        {-1, false, kMonth, 0},
+        {0, true, {"Dentist 10", "Standup 10", "Standup 16", "Standup 2", "Standup 23"}, 0},
+        {1, false, kMonth, 1}, // the whole series is not moved by a drop: the user is told
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        ui.queueChoice(c.choice);
+        EXPECT_EQ(commands->moveAppointment(series, monday9, QDate(2026, 3, 10)), c.moved) << c.choice;
+        EXPECT_EQ(listed(), c.after) << c.choice;
+        EXPECT_EQ(ui.messages().size(), c.messages) << c.choice;
+    }
+    // A single appointment moves without a question, keeping its start time and duration.
+    SetUp();
+    EXPECT_TRUE(commands->moveAppointment(single, QDate(2026, 3, 10), QDate(2026, 3, 11)));
+    EXPECT_TRUE(ui.choices().isEmpty());
+    EXPECT_TRUE(access->suppressSet());
+    appts->reloadAppointments(true);
+    bool found = false;
+    for (const CApptRecord &r : appts->current()) {
+        if (r.m_subject == QLatin1String("Dentist")) {
+            found = true;
+            EXPECT_EQ(r.m_start, QDateTime(QDate(2026, 3, 11), QTime(14, 0)));
+            EXPECT_EQ(r.m_duration, 15);
+        }
+    }
+    EXPECT_TRUE(found);
+    // On its own day nothing happens.
+    EXPECT_FALSE(commands->moveAppointment(single, QDate(2026, 3, 11), QDate(2026, 3, 11)));
+}

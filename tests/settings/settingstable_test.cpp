@@ -61,7 +61,8 @@ TEST(ViewSettings, EmptyStoreGivesDefaultsReadInOrder)
         // then the values only the store keeps
         "SKIPEMPTY", "APPTONELINE", "NOTETEXT", "SHOWRECURRING", "GRAYOUTPREVIOUS", "DATEFRMT",
         "ISOWEEK", "TASKSCHED", "DTASKSCHED", "QUICKAPPTENTRY", "MONDAYSTART", "REDDUETASK",
-        "CROSSOUTTASK"};
+        "CROSSOUTTASK", "CALBARS", "CALMDAYARROW", "BOLDMONTH", "VGACALTEXT", "BACKWEEKCOLOR",
+        "WEEKENDCOLOR"};
     EXPECT_EQ(store.reads(), expected);
     EXPECT_TRUE(store.writes().isEmpty());
 }

@@ -1,4 +1,4 @@
-// The view widget: start-up through the loader to a white picture, the data-ready wait, the
+// The view widget: start-up through the loader to the Month picture, the data-ready wait, the
 // day-change timer's period and the options sheet's application.
 #include "platform/clock.h"
 #include "platform/memoryprofilestore.h"
@@ -6,6 +6,8 @@
 #include "views/optionssheetmodel.h"
 #include "app/pimstorefile.h"
 #include "platform/store/storepaths.h"
+#include "pimdata/pimstoreaccess.h"
+#include "platform/store/pimprops.h"
 #include "settings/scheduleview.h"
 #include "settings/viewcommands.h"
 #include "views/viewcore.h"
@@ -19,6 +21,8 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 struct ViewWidget
@@ -46,7 +50,7 @@ bool allWhite(const QImage &image)
 }
 } // namespace
 
-TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
+TEST(KorvPIMView, StartsLoadsAndShowsTheMonth)
 {
     ViewWidget w;
     int shown = 0, loaded = 0;
@@ -60,7 +64,9 @@ TEST(KorvPIMView, StartsLoadsAndShowsAWhitePicture)
     EXPECT_FALSE(w.view.core().loading());
     const QImage picture = w.view.viewport()->grab().toImage();
     EXPECT_EQ(picture.size(), QSize(240, 268));
-    EXPECT_TRUE(allWhite(picture)); // no area paints yet, and no failure text
+    EXPECT_FALSE(allWhite(picture)); // the Month view, the start view, paints its grid
+    const QColor band = picture.pixelColor(10, 25); // the grid's header band, no failure text
+    EXPECT_TRUE(std::abs(band.red() - 75) <= 2 && band.green() <= 2 && std::abs(band.blue() - 130) <= 2);
     EXPECT_TRUE(w.view.core().picture().valid());
 }
 
@@ -100,9 +106,9 @@ TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
     ViewWidget w;
     w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
     CTestArea week(0);
-    w.view.core().registerScheduleView(SchedView::Week, &week);
     w.view.show();
     ASSERT_TRUE(w.view.waitForDataReady());
+    w.view.core().registerScheduleView(SchedView::Week, &week); // in place of the Week view
     auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint at) {
         QMouseEvent event(type, QPointF(at), w.view.viewport()->mapToGlobal(QPointF(at)), button,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
@@ -116,6 +122,50 @@ TEST(KorvPIMView, RightButtonIsTapAndHoldAndLeftClickATap)
     send(QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(50, 60));
     EXPECT_EQ(week.taps, QList<QPoint>{QPoint(50, 60)});
     EXPECT_EQ(w.view.core().lastTap(), QPoint(50, 60));
+}
+
+// A drag in the Week view moves the appointment on the store file: start day changed, time kept.
+TEST(KorvPIMView, DragInTheWeekViewMovesAnAppointmentOnTheStore)
+{
+    ViewWidget w;
+    ObjectId id = kNoObject;
+    {
+        CPimSession session(w.pim.stores().objectModel);
+        std::unique_ptr<IPimItem> item = session.newItem(ItemKind::Appointment);
+        item->setProperty(PimProp::Subject, QStringLiteral("Drag me"));
+        item->setProperty(PimProp::Start, QDateTime(QDate(2004, 1, 15), QTime(10, 30)));
+        item->setProperty(PimProp::Duration, 45);
+        ASSERT_TRUE(item->save());
+        id = item->oid();
+    }
+    w.store.writeInt(QStringLiteral("Settings"), QStringLiteral("SCHEDVIEW"), SchedView::Week);
+    w.view.show();
+    ASSERT_TRUE(w.view.waitForDataReady());
+    auto send = [&](QEvent::Type type, QPoint at) {
+        QMouseEvent event(type, QPointF(at), w.view.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.view.viewport(), &event);
+    };
+    // The week starts on 14 January; 15 January is the left column's first cell (from y 81).
+    int lineY = -1;
+    for (int y = 82; y < 140 && lineY < 0; ++y) {
+        send(QEvent::MouseButtonPress, QPoint(40, y));
+        send(QEvent::MouseButtonRelease, QPoint(40, y));
+        if (w.view.core().selection().item == int(id))
+            lineY = y;
+    }
+    ASSERT_GE(lineY, 0) << "the appointment's line is found by tapping";
+    send(QEvent::MouseButtonPress, QPoint(40, lineY));
+    send(QEvent::MouseMove, QPoint(120, 110));
+    send(QEvent::MouseMove, QPoint(180, 110)); // 18 January, the right column's first cell
+    send(QEvent::MouseButtonRelease, QPoint(180, 110));
+
+    CPimSession session(w.pim.stores().objectModel);
+    std::unique_ptr<IPimItem> moved = session.item(id);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->property(PimProp::Start).toDateTime(), QDateTime(QDate(2004, 1, 18), QTime(10, 30)));
+    EXPECT_EQ(moved->property(PimProp::Duration).toInt(), 45);
+    EXPECT_TRUE(moved->remove()); // the store file is shared by the tests of this program
 }
 
 TEST(SelectMonthDialog, OpensOnTheMonthShownAndGivesTheFirstDay)

@@ -47,11 +47,11 @@ TEST(ViewPicture, MonthHeightsByClientWidth)
         {240, 268, false, 268}, // never less than the client
         {320, 150, true, 164},  // low-resolution landscape
         {320, 188, true, 188},
-        {480, 300, false, 404}, {460, 300, false, 404}, {459, 200, false, 244},
-        {640, 400, false, 564}, {620, 400, false, 564}, {619, 200, false, 404},
+        {480, 300, false, 564}, {460, 300, false, 564}, {481, 200, false, 244},
+        {640, 400, false, 404}, {620, 400, false, 404}, {619, 200, false, 244},
         {640, 600, false, 600},
-        {1024, 400, false, 564}, // a window wider than any handheld keeps the large rules
-        {1024, 700, false, 700}, // and its picture fills the client
+        {1024, 400, false, 400}, // a window wider than any handheld: the grid fills the client
+        {1024, 700, false, 700},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CViewPicture::monthPictureHeight(c.width, c.clientHeight, c.lowResLandscape), c.expected)

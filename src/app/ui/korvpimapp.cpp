@@ -69,7 +69,8 @@ IUi &CKorvPIMApp::ui()
 
 QSize CKorvPIMApp::screenSize() const
 {
-    return m_commandLine.landscape() ? QSize(320, 240) : QSize(240, 320);
+    const QSize size = m_commandLine.landscape() ? QSize(320, 240) : QSize(240, 320);
+    return m_commandLine.large() ? size * 2 : size;
 }
 
 bool CKorvPIMApp::becomeSingleInstance()
