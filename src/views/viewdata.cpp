@@ -22,6 +22,7 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
                                                         m_tasks->taskArray());
     m_tasks->setCategoryPictures(m_categoryPictures.get());
     m_datesSource->setCategoryPictures(m_categoryPictures.get());
+    m_contacts->setCategoryPictures(m_categoryPictures.get());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
     m_datesAreas = std::make_unique<CDatesAreas>(core, clock, *m_datesSource, *m_datesHost, m_tasks.get());

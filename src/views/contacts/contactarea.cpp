@@ -164,9 +164,11 @@ void CContactArea::paint(ICanvas &canvas, int clientWidth)
     CTaskElementsPainter::Context c;
     c.settings = &m_look;
     c.categories = &m_categories;
+    c.categoryPictures = m_categoryPictures;
     c.rowFont = CTaskElementsPainter::rowFont(m_look);
     c.smallFont = CTaskElementsPainter::smallFont(m_look);
-    const CContactRowPainter painter(c, m_filter.nameFormat);
+    CContactRowPainter painter(c, m_filter.nameFormat);
+    painter.setContactSort(m_filter.contactSort);
     const int pitch = painter.rowPitch(canvas);
     for (int row = 0; row < m_rows.size(); ++row) {
         const CPimListRow &r = m_rows[row];

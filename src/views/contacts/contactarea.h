@@ -15,6 +15,7 @@
 #include "views/contacts/contactfilter.h"
 #include "views/tasks/pimlistrow.h"
 #include "views/tasks/taskviewsettings.h"
+#include "views/tasks/taskelementspainter.h"
 #include "views/viewarea.h"
 
 class CCategoryTable;
@@ -43,6 +44,8 @@ public:
     void setDisplay(IContactDisplay *display) { m_display = display; }
     // The card's sheet (not owned); none until the widgets exist.
     void setDialogs(IContactDialogs *dialogs) { m_dialogs = dialogs; }
+    // The category pictures the rows draw (not owned); none draws no category pictures.
+    void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_categoryPictures = pictures; }
     // "View Contact" and a double tap: the contact card when CONTACTVIEW is on, else the
     // store's own display. A contact no longer in the array is not shown.
     void viewContact(ObjectId id);
@@ -108,6 +111,7 @@ private:
     CContactDatabase m_database;
     CContactCommands m_commands;
     CContactFilter m_filter;
+    const CTaskElementsPainter::ICategoryPictures *m_categoryPictures = nullptr;
     CTaskViewSettings m_look; // banding, fonts, title colours, notes, category colours
     bool m_dateItemsOn = true;
     QList<CPimListRow> m_rows;

@@ -1,6 +1,7 @@
 // CContactRowPainter: Contact List rows.
 #include "views/contacts/contactrowpainter.h"
 
+#include "settings/sortorder.h"
 #include "sidefiles/categorytable.h"
 #include "views/contacts/contactpictures.h"
 
@@ -79,8 +80,33 @@ void CContactRowPainter::paintContact(ICanvas &canvas, const QRect &rect, const 
         numberLeft -= 11;
     }
     // Icons after the name while they fit before the number.
-    const int x = nameEnd + 5;
+    int x = nameEnd + 5;
     const CTaskPictures &pictures = *m_context.pictures;
-    if (m_context.settings->showNote && contact.hasNote && x + 21 <= numberLeft)
-        canvas.drawPicture(QPoint(x, top + 4), pictures.note, pictures.note.rect(), true, CTaskPictures::kMagenta);
+    auto icon = [&](const QImage &picture) {
+        if (x + 21 > numberLeft)
+            return;
+        canvas.drawPicture(QPoint(x, top + 4), picture, picture.rect(), true, CTaskPictures::kMagenta);
+        x += kIconStep;
+    };
+    if (m_context.settings->showNote && contact.hasNote)
+        icon(pictures.note);
+    paintCategoryPictures(contact, icon);
+}
+
+// The 8 x 8 pictures of the contact's categories (SHOWCAT), except in the category grouping,
+// whose headers already name the category.
+template <typename Icon>
+void CContactRowPainter::paintCategoryPictures(const CContactItem &contact, Icon &icon) const
+{
+    if (!m_context.settings->showCat || m_contactSort == ContactSort::Category || !m_context.categories
+        || !m_context.categoryPictures)
+        return;
+    for (const QString &name : contact.categories) {
+        const int index = m_context.categories->indexOfName(name);
+        if (index < 0)
+            continue;
+        if (const QImage *picture = m_context.categoryPictures->picture(m_context.categories->at(index)))
+            if (!picture->isNull())
+                icon(*picture);
+    }
 }
