@@ -217,3 +217,63 @@ TEST_F(StoreTest, InfraredBeamsIntoTheOutboxAndReceivesFromTheInbox)
     ASSERT_TRUE(reason.open(QIODevice::ReadOnly));
     EXPECT_TRUE(reason.readAll().contains("three.ics:2: BEGIN:VEVENT is never closed"));
 }
+
+// Every field a contact card shows, as a vCard 3.0 and a 4.0 file: whatever the first read takes
+// from the file survives import into the store, export, and a second read.
+TEST_F(StoreTest, ContactCardFieldsRoundTripThroughTheStore)
+{
+    const std::vector<const char *> common = {
+        "N:Becker;Clara;Maria;;", "ORG:Globex;Research", "TITLE:Chemist",
+        "TEL;TYPE=WORK,VOICE:+49 30 1", "TEL;TYPE=WORK,VOICE:+49 30 2", "TEL;TYPE=HOME,VOICE:+49 30 3",
+        "TEL;TYPE=HOME,VOICE:+49 30 4", "TEL;TYPE=CELL:+49 170 5", "TEL;TYPE=CAR:+49 170 6",
+        "TEL;TYPE=PAGER:+49 170 7", "TEL;TYPE=WORK,FAX:+49 30 8", "TEL;TYPE=HOME,FAX:+49 30 9",
+        "EMAIL;TYPE=INTERNET:a@x.example", "EMAIL;TYPE=INTERNET:b@x.example", "EMAIL;TYPE=INTERNET:c@x.example",
+        "ADR;TYPE=WORK:;;Work Street 1;Berlin;BE;10115;Germany",
+        "ADR;TYPE=HOME:;;Home Street 2;Potsdam;BB;14467;Germany",
+        "ADR:;;Other Street 3;Osaka;;530-0001;Japan", "URL:https://clara.example",
+        "NOTE:Prefers mornings", "CATEGORIES:Work,Family"};
+    const struct { const char *version; std::vector<const char *> own; } versions[] = {
+        {"VERSION:3.0", {"BDAY:1984-02-29", "X-ANNIVERSARY:2010-06-12", "X-SPOUSE:Anna", "X-CHILDREN:Tim, Lea"}},
+        {"VERSION:4.0", {"BDAY:19840229", "ANNIVERSARY:20100612", "RELATED;TYPE=spouse;VALUE=text:Anna",
+                         "RELATED;TYPE=child;VALUE=text:Tim", "RELATED;TYPE=child;VALUE=text:Lea"}},
+    };
+    for (const auto &v : versions) {
+        SCOPED_TRACE(v.version);
+        std::vector<const char *> text = {"BEGIN:VCARD", v.version};
+        text.insert(text.end(), common.begin(), common.end());
+        text.insert(text.end(), v.own.begin(), v.own.end());
+        text.push_back("END:VCARD");
+        QByteArray file;
+        for (const char *line : text)
+            file += QByteArray(line) + "\r\n";
+        const CExchangeResult first = CVCardFormat::read(file);
+        ASSERT_TRUE(first.ok) << first.message.toStdString();
+        const QVariantMap read = first.items.value(0).properties;
+        EXPECT_EQ(read.value(PimProp::Spouse).toString(), QStringLiteral("Anna"));
+        EXPECT_EQ(read.value(PimProp::Anniversary).toDateTime(), local(2010, 6, 12));
+        EXPECT_EQ(read.value(PimProp::Birthday).toDateTime(), local(1984, 2, 29));
+        EXPECT_EQ(read.value(PimProp::Children).toString(), QStringLiteral("Tim, Lea"));
+        // Nine numbers, three e-mail addresses, three addresses, the web page and the note.
+        for (const QString &name : {PimProp::Business2TelephoneNumber, PimProp::Home2TelephoneNumber,
+                                    PimProp::CarTelephoneNumber, PimProp::PagerNumber, PimProp::HomeFaxNumber,
+                                    PimProp::Email3Address, PimProp::OtherAddressCity, PimProp::HomeAddressCity,
+                                    PimProp::BusinessAddressStreet, PimProp::WebPage, PimProp::Body})
+            EXPECT_FALSE(read.value(name).toString().isEmpty()) << name.toStdString();
+
+        const QString in = dir.filePath(QStringLiteral("card.vcf"));
+        const QString out = dir.filePath(QStringLiteral("back.vcf"));
+        writeFile(in, file);
+        CStoreExchange exchange(store->connection());
+        ASSERT_EQ(exchange.importFile(in).status, CStoreExchange::Status::Done);
+        ASSERT_EQ(exchange.exportFile(out, QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)).status,
+                  CStoreExchange::Status::Done);
+        QFile exported(out);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        const CExchangeResult second = CVCardFormat::read(exported.readAll());
+        ASSERT_TRUE(second.ok);
+        ASSERT_FALSE(second.items.isEmpty());
+        const QVariantMap back = second.items.last().properties;
+        for (auto it = read.begin(); it != read.end(); ++it)
+            EXPECT_EQ(back.value(it.key()), it.value()) << it.key().toStdString();
+    }
+}
