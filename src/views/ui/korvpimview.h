@@ -19,6 +19,7 @@ class CContactAreaDialogs;
 class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
+class CJournalViewArea;
 class CCategorySetupProp;
 class CViewData;
 class CLoadDBsThread;
@@ -107,6 +108,7 @@ private:
     // The Task List and Task Tree laid over the client, and the frame's quick entry bar.
     void assembleTasks();
     void assembleContacts();
+    void assembleJournal();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<CTasksViewArea> m_tasksArea;
     CContactTreeView *m_contactTree = nullptr; // a child of the viewport
     std::unique_ptr<CContactAreaDialogs> m_contactDialogs;
+    std::unique_ptr<CJournalViewArea> m_journalArea; // its list is a child of the viewport
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;

@@ -1,0 +1,59 @@
+// CJournalViewArea: the Journal area: the journal's entries in a colour list laid over the
+// view's client, newest first, with Add, Remove, View and a double tap on a row. It holds the
+// journal and writes jrnlinfo.kpd after every change, so that nothing confirmed waits for the
+// exit.
+#pragma once
+
+#include "sidefiles/journal.h"
+#include "sidefiles/sidefilefolder.h"
+#include "views/viewarea.h"
+
+#include <QObject>
+#include <QRect>
+
+class CListColorCtrl;
+class CViewCore;
+class IUi;
+class QAbstractScrollArea;
+
+class CJournalViewArea : public QObject, public IViewArea
+{
+    Q_OBJECT
+public:
+    // The list is made a child of the view's viewport.
+    CJournalViewArea(CViewCore &core, IUi &ui, QAbstractScrollArea &view);
+    ~CJournalViewArea() override;
+
+    // Reads jrnlinfo.kpd and shows its entries.
+    void load();
+    // Adds an entry by the insertion rule, saves and shows it.
+    void addEntry(const CJournalItem &item);
+    const CJournal &journal() const { return m_journal; }
+    CListColorCtrl &list() const { return *m_list; }
+    void placeIn(const QRect &client);
+
+    int pictureHeight(int) override { return 0; }
+    void paint(ICanvas &, int) override {}
+    bool command(int id) override;
+    bool commandEnabled(int id) const override;
+    void setShown(bool shown) override;
+
+signals:
+    void selectionChanged();
+
+private:
+    void rebuild();
+    void newEntry();
+    void openEntry(int row);
+    void removeEntry(int row);
+    // Runs the "Journal" dialog on item; true with the edited entry on OK.
+    bool edit(CJournalItem &item, const QString &linked, bool typeLocked);
+    void save();
+
+    CViewCore &m_core;
+    IUi &m_ui;
+    QAbstractScrollArea &m_view;
+    CSideFileFolder m_folder;
+    CJournal m_journal;
+    CListColorCtrl *m_list; // a child of the view's viewport
+};
