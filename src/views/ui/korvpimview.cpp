@@ -123,6 +123,10 @@ CKorvPIMView::~CKorvPIMView()
     delete m_loader;
     m_loader = nullptr;
     m_tasksArea.reset();
+    if (m_data) {
+        m_data->tasks().setAutoJournal(nullptr);
+        m_data->contacts().setAutoJournal(nullptr);
+    }
     m_journalArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
@@ -213,6 +217,8 @@ void CKorvPIMView::assembleJournal()
     connect(m_journalArea.get(), &CJournalViewArea::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
     m_journalArea->load();
     m_core->registerArea(Area::Journal, m_journalArea.get());
+    m_data->tasks().setAutoJournal(&m_journalArea->autoJournal());
+    m_data->contacts().setAutoJournal(&m_journalArea->autoJournal());
 }
 
 void CKorvPIMView::assembleContacts()

@@ -5,6 +5,7 @@
 #include "settings/viewcommands.h"
 #include "views/journal/typepictures.h"
 #include "views/journal/ui/journaldialog.h"
+#include "views/journal/ui/journaloptionssheet.h"
 #include "views/listcolor/ui/listcolorctrl.h"
 #include "views/viewcore.h"
 
@@ -18,6 +19,7 @@ constexpr int kDateWidth = 69;
 
 CJournalViewArea::CJournalViewArea(CViewCore &core, IUi &ui, QAbstractScrollArea &view)
     : m_core(core), m_ui(ui), m_view(view), m_folder(&core.settings().myDocs),
+      m_autoJournal(core.store(), core.clock(), *this),
       m_list(new CListColorCtrl(view.viewport()))
 {
     m_list->setObjectName(QStringLiteral("journalList"));
@@ -133,15 +135,26 @@ bool CJournalViewArea::command(int id)
     case ViewCommand::Remove:
         removeEntry(m_list->selectedRow());
         return true;
+    case ViewCommand::ViewOptions:
+        openOptions();
+        return true;
     default:
         return false;
     }
+}
+
+void CJournalViewArea::openOptions()
+{
+    CJournalOptionsSheet sheet(m_core.store(), m_view.window());
+    if (sheet.exec() == QDialog::Accepted)
+        m_autoJournal.readSettings();
 }
 
 bool CJournalViewArea::commandEnabled(int id) const
 {
     switch (id) {
     case ViewCommand::Add:
+    case ViewCommand::ViewOptions:
         return m_journal.loaded();
     case ViewCommand::View:
     case ViewCommand::Remove:

@@ -1,11 +1,13 @@
 // CJournalViewArea: the Journal area: the journal's entries in a colour list laid over the
 // view's client, newest first, with Add, Remove, View and a double tap on a row. It holds the
 // journal and writes jrnlinfo.kpd after every change, so that nothing confirmed waits for the
-// exit.
+// exit. It is also where the automatic entries go.
 #pragma once
 
 #include "sidefiles/journal.h"
 #include "sidefiles/sidefilefolder.h"
+#include "views/journal/autojournal.h"
+#include "views/journal/journalsink.h"
 #include "views/viewarea.h"
 
 #include <QObject>
@@ -16,7 +18,7 @@ class CViewCore;
 class IUi;
 class QAbstractScrollArea;
 
-class CJournalViewArea : public QObject, public IViewArea
+class CJournalViewArea : public QObject, public IViewArea, public IJournalSink
 {
     Q_OBJECT
 public:
@@ -27,7 +29,9 @@ public:
     // Reads jrnlinfo.kpd and shows its entries.
     void load();
     // Adds an entry by the insertion rule, saves and shows it.
-    void addEntry(const CJournalItem &item);
+    void addEntry(const CJournalItem &item) override;
+    // The entries the program writes when items are viewed, added or removed.
+    CAutoJournal &autoJournal() { return m_autoJournal; }
     const CJournal &journal() const { return m_journal; }
     CListColorCtrl &list() const { return *m_list; }
     void placeIn(const QRect &client);
@@ -46,6 +50,8 @@ private:
     void newEntry();
     void openEntry(int row);
     void removeEntry(int row);
+    // The "Options" sheet with the "Journal" page; its settings take effect on OK.
+    void openOptions();
     // Runs the "Journal" dialog on item; true with the edited entry on OK.
     bool edit(CJournalItem &item, const QString &linked, bool typeLocked);
     void save();
@@ -55,5 +61,6 @@ private:
     QAbstractScrollArea &m_view;
     CSideFileFolder m_folder;
     CJournal m_journal;
+    CAutoJournal m_autoJournal;
     CListColorCtrl *m_list; // a child of the view's viewport
 };
