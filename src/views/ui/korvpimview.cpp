@@ -123,10 +123,8 @@ CKorvPIMView::~CKorvPIMView()
     delete m_loader;
     m_loader = nullptr;
     m_tasksArea.reset();
-    if (m_data) {
-        m_data->tasks().setAutoJournal(nullptr);
-        m_data->contacts().setAutoJournal(nullptr);
-    }
+    if (m_data)
+        m_data->setAutoJournal(nullptr);
     m_journalArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
@@ -217,8 +215,8 @@ void CKorvPIMView::assembleJournal()
     connect(m_journalArea.get(), &CJournalViewArea::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
     m_journalArea->load();
     m_core->registerArea(Area::Journal, m_journalArea.get());
-    m_data->tasks().setAutoJournal(&m_journalArea->autoJournal());
-    m_data->contacts().setAutoJournal(&m_journalArea->autoJournal());
+    m_data->setAutoJournal(&m_journalArea->autoJournal());
+    m_journalArea->setLookup(m_data.get());
 }
 
 void CKorvPIMView::assembleContacts()

@@ -3,6 +3,7 @@
 
 #include "platform/clock.h"
 #include "settings/viewcommands.h"
+#include "views/journal/journallookup.h"
 #include "views/journal/typepictures.h"
 #include "views/journal/ui/journaldialog.h"
 #include "views/journal/ui/journaloptionssheet.h"
@@ -107,11 +108,24 @@ void CJournalViewArea::openEntry(int row)
         return;
     CJournalItem item = m_journal.items()[row];
     const bool linked = item.m_type >= JournalType::Appointment && item.m_type <= JournalType::Contact;
-    if (!edit(item, QString(), linked))
+    if (!edit(item, linked ? linkedText(item) : QString(), linked))
         return;
     m_journal.replace(row, item);
     save();
     rebuild();
+}
+
+QString CJournalViewArea::linkedText(const CJournalItem &item) const
+{
+    if (m_lookup) {
+        if (const std::optional<QString> name = m_lookup->itemName(item.m_type, item.m_itemId))
+            return *name;
+    }
+    switch (item.m_type) {
+    case JournalType::Appointment: return QStringLiteral("Appt Deleted?!");
+    case JournalType::Task: return QStringLiteral("Task Deleted?!");
+    default: return QStringLiteral("Contact Deleted?!");
+    }
 }
 
 void CJournalViewArea::removeEntry(int row)

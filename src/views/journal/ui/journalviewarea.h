@@ -14,6 +14,7 @@
 #include <QRect>
 
 class CListColorCtrl;
+class IJournalLookup;
 class CViewCore;
 class IUi;
 class QAbstractScrollArea;
@@ -28,6 +29,8 @@ public:
 
     // Reads jrnlinfo.kpd and shows its entries.
     void load();
+    // Where the names of linked items are found (not owned); none until the data exist.
+    void setLookup(IJournalLookup *lookup) { m_lookup = lookup; }
     // Adds an entry by the insertion rule, saves and shows it.
     void addEntry(const CJournalItem &item) override;
     // The entries the program writes when items are viewed, added or removed.
@@ -55,6 +58,8 @@ private:
     // Runs the "Journal" dialog on item; true with the edited entry on OK.
     bool edit(CJournalItem &item, const QString &linked, bool typeLocked);
     void save();
+    // The label of the item an entry names, or the text saying it is gone.
+    QString linkedText(const CJournalItem &item) const;
 
     CViewCore &m_core;
     IUi &m_ui;
@@ -63,4 +68,5 @@ private:
     CJournal m_journal;
     CAutoJournal m_autoJournal;
     CListColorCtrl *m_list; // a child of the view's viewport
+    IJournalLookup *m_lookup = nullptr;
 };
