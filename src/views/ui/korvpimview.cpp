@@ -208,6 +208,11 @@ void CKorvPIMView::assemble()
     assembleJournal();
 }
 
+bool CKorvPIMView::saveJournal()
+{
+    return m_journalArea && m_journalArea->save();
+}
+
 void CKorvPIMView::assembleJournal()
 {
     m_journalArea = std::make_unique<CJournalViewArea>(*m_core, *m_ui, *this);
@@ -331,8 +336,10 @@ void CKorvPIMView::applyOptions(const COptionsSheet &sheet)
 {
     const int myDocs = m_core->settings().myDocs;
     COptionsSheetModel::apply(*m_core, sheet.values());
-    if (m_data && m_core->settings().myDocs != myDocs)
+    if (m_data && m_core->settings().myDocs != myDocs) {
         m_data->saveSideFilesToNewFolder();
+        saveJournal();
+    }
     if (m_data && m_categoryPage) {
         m_categoryPage->commit();
         m_data->takeCategorySetup(m_categoryPage->model());

@@ -40,6 +40,8 @@ public:
     ~CKorvPIMView() override;
     // The store and the data on show (null before the first update).
     CViewData *data() const { return m_data.get(); }
+    // Writes jrnlinfo.kpd (exit and a change of the side-file folder); false when not written.
+    bool saveJournal();
     // The Task List and Task Tree controls over the client (null before the first update).
     CTaskViews *taskViews() const { return m_taskViews; }
 

@@ -72,9 +72,9 @@ void CJournalViewArea::rebuild()
     emit selectionChanged();
 }
 
-void CJournalViewArea::save()
+bool CJournalViewArea::save()
 {
-    m_journal.save(m_folder);
+    return m_journal.save(m_folder);
 }
 
 void CJournalViewArea::addEntry(const CJournalItem &item)

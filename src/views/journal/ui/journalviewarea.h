@@ -38,6 +38,8 @@ public:
     const CJournal &journal() const { return m_journal; }
     CListColorCtrl &list() const { return *m_list; }
     void placeIn(const QRect &client);
+    // Writes jrnlinfo.kpd; false when it was not written.
+    bool save();
 
     int pictureHeight(int) override { return 0; }
     void paint(ICanvas &, int) override {}
@@ -57,7 +59,6 @@ private:
     void openOptions();
     // Runs the "Journal" dialog on item; true with the edited entry on OK.
     bool edit(CJournalItem &item, const QString &linked, bool typeLocked);
-    void save();
     // The label of the item an entry names, or the text saying it is gone.
     QString linkedText(const CJournalItem &item) const;
 
