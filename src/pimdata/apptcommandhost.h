@@ -3,6 +3,10 @@
 // read again after the store's editor closed.
 #pragma once
 
+#include "platform/store/storetypes.h"
+
+#include <QString>
+
 class IApptCommandHost
 {
 public:
@@ -10,4 +14,8 @@ public:
     virtual void refresh(int scope) = 0; // RefreshScope
     virtual void reloadTasks() = 0;
     virtual void reloadCategories() = 0;
+    // The journal's automatic entries, with the appointment's subject (empty when not found).
+    virtual void journalApptCreated(ObjectId, const QString &) {}
+    virtual void journalApptViewed(ObjectId, const QString &) {}
+    virtual void journalApptRemoved(ObjectId, const QString &) {}
 };

@@ -93,6 +93,8 @@ bool CApptCommands::deleteAppointment(ObjectId oid, QDate day)
         }
         if (!removeItem(*item, occurrenceOnly))
             return false;
+        // The subject was read before the delete; a failed delete logs nothing.
+        m_host.journalApptRemoved(oid, subject);
     }
     m_appointments.reloadAppointments(true);
     m_host.refresh(RefreshScope::Schedule);
@@ -203,6 +205,7 @@ ObjectId CApptCommands::saveAppointment(const CApptRecord &record)
         return kNoObject;
     }
     m_access.suppressNextNotification();
+    m_host.journalApptCreated(item->oid(), record.m_subject);
     return item->oid();
 }
 
@@ -230,8 +233,12 @@ bool CApptCommands::editNew(IPimItem &item)
     const bool saved = item.display(true);
     const QString subject = item.property(PimProp::Subject).toString();
     const bool noSubject = subject.isEmpty() || subject.compare(QStringLiteral("No subject"), Qt::CaseInsensitive) == 0;
-    if (saved && !noSubject)
+    if (saved && !noSubject) {
+        // An item the quick entry stored was logged when it was saved.
+        if (!shown)
+            m_host.journalApptCreated(item.oid(), subject);
         return true;
+    }
     // Cancelled or left without a subject: the new item is gone again.
     if (item.oid() == kNoObject)
         return false;
@@ -269,6 +276,7 @@ bool CApptCommands::openExisting(ObjectId oid, QDate day, bool onEditPage)
         item->display(onEditPage);
     }
     m_host.reloadCategories();
+    m_host.journalApptViewed(oid, subjectOf(oid));
     return true;
 }
 

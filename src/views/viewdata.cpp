@@ -2,6 +2,8 @@
 // view core and the loader reach them.
 #include "views/viewdata.h"
 
+#include "platform/store/pimprops.h"
+#include "pimdata/pimstoreaccess.h"
 #include "views/viewcore.h"
 
 #include <memory>
@@ -148,6 +150,57 @@ void CViewData::refresh(int scope)
 void CViewData::reloadCategories()
 {
     m_pim->reloadCategoryTable();
+}
+
+// ---------------------------------------------------------------- the automatic journal
+
+void CViewData::setAutoJournal(CAutoJournal *journal)
+{
+    m_autoJournal = journal;
+    tasks().setAutoJournal(journal);
+    contacts().setAutoJournal(journal);
+}
+
+std::optional<QString> CViewData::itemName(int type, ObjectId id)
+{
+    switch (type) {
+    case JournalType::Appointment: {
+        CPimSession session(m_pim->access().objectModel());
+        const std::unique_ptr<IPimItem> item = session ? session.item(id) : nullptr;
+        if (!item)
+            return std::nullopt;
+        return item->property(PimProp::Subject).toString();
+    }
+    case JournalType::Task:
+        for (const CTaskItem &task : tasks().taskArray())
+            if (task.oid == id)
+                return task.subject;
+        return std::nullopt;
+    case JournalType::Contact:
+        if (const CContactItem *contact = contacts().findContact(id))
+            return contact->displayName(contacts().nameFormat());
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void CViewData::journalApptCreated(ObjectId id, const QString &subject)
+{
+    if (m_autoJournal)
+        m_autoJournal->log(CAutoJournal::Action::Added, JournalType::Appointment, id, subject);
+}
+
+void CViewData::journalApptViewed(ObjectId id, const QString &subject)
+{
+    if (m_autoJournal)
+        m_autoJournal->log(CAutoJournal::Action::Viewed, JournalType::Appointment, id, subject);
+}
+
+void CViewData::journalApptRemoved(ObjectId id, const QString &subject)
+{
+    if (m_autoJournal)
+        m_autoJournal->log(CAutoJournal::Action::Removed, JournalType::Appointment, id, subject);
 }
 
 // ---------------------------------------------------------------- notifications

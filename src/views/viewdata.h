@@ -18,6 +18,7 @@
 #include "views/dates/datesareas.h"
 #include "views/dates/datesstorehost.h"
 #include "views/dates/storedatessource.h"
+#include "views/journal/journallookup.h"
 #include "views/loaderui.h"
 #include "views/month/calendarviews.h"
 #include "views/pimstores.h"
@@ -32,7 +33,7 @@ class IClock;
 class IDatesDialogs;
 class IUi;
 
-class CViewData : public IAreaData, public IApptCommandHost, public IViewSettingsListener
+class CViewData : public IAreaData, public IApptCommandHost, public IViewSettingsListener, public IJournalLookup
 {
 public:
     CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores, IDatesDialogs &dialogs);
@@ -91,6 +92,13 @@ public:
     // IApptCommandHost
     void refresh(int scope) override;
     void reloadCategories() override;
+    void journalApptCreated(ObjectId id, const QString &subject) override;
+    void journalApptViewed(ObjectId id, const QString &subject) override;
+    void journalApptRemoved(ObjectId id, const QString &subject) override;
+    // The automatic journal entries of every area (not owned); none until the journal exists.
+    void setAutoJournal(CAutoJournal *journal);
+    // IJournalLookup
+    std::optional<QString> itemName(int type, ObjectId id) override;
 
 private:
     void connectNotifications();
@@ -98,6 +106,7 @@ private:
 
     CViewCore &m_core;
     IClock &m_clock;
+    CAutoJournal *m_autoJournal = nullptr;
     IRecordDatabaseStore &m_databases;
     std::unique_ptr<CPimData> m_pim; // store access, notifications, categories, appointments
     std::unique_ptr<CLoaderUi> m_loaderUi;

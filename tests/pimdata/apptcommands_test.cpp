@@ -18,7 +18,11 @@ public:
     void refresh(int scope) override { log << "refresh " + scopeName(scope); }
     void reloadTasks() override { log << "tasks"; }
     void reloadCategories() override { log << "categories"; }
+    void journalApptCreated(ObjectId id, const QString &s) override { journal << QStringLiteral("added %1 %2").arg(id).arg(s); }
+    void journalApptViewed(ObjectId id, const QString &s) override { journal << QStringLiteral("viewed %1 %2").arg(id).arg(s); }
+    void journalApptRemoved(ObjectId id, const QString &s) override { journal << QStringLiteral("removed %1 %2").arg(id).arg(s); }
     QStringList log;
+    QStringList journal; // the automatic journal's calls
 };
 
 class ApptCommandsTest : public ::testing::Test
@@ -71,6 +75,18 @@ TEST_F(ApptCommandsTest, DeleteNeedsAnAppointmentAndLeavesNoStaleSuppress)
     EXPECT_FALSE(commands.deleteAppointment(8));
     EXPECT_FALSE(access.suppressSet());
     EXPECT_EQ(ui.messages(), QStringList{kAppointmentNotDeleted}) << "the failure is reported";
+}
+
+TEST_F(ApptCommandsTest, JournalHearsOfViewsAndOfDeletesThatHappened)
+{
+    EXPECT_FALSE(commands.deleteAppointment(7)); // answered No
+    ui.queueAnswer(true);
+    EXPECT_FALSE(commands.deleteAppointment(8)); // not there
+    EXPECT_TRUE(host.journal.isEmpty());
+    EXPECT_TRUE(commands.viewAppointment(7, QDate()));
+    ui.queueAnswer(true);
+    EXPECT_TRUE(commands.deleteAppointment(7));
+    EXPECT_EQ(host.journal, QStringList({"viewed 7 Dentist", "removed 7 Dentist"}));
 }
 
 TEST_F(ApptCommandsTest, InfraredInReloadsTheCurrentArea)

@@ -20,6 +20,7 @@
 #include "platform/ui/qtui.h"
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
+#include "sidefiles/journal.h"
 #include "views/ui/korvpimview.h"
 #include "views/viewdata.h"
 
@@ -199,6 +200,7 @@ void CKorvPIMApp::registerCategorySavers()
         CViewData *data = frame->view()->data();
         return data && data->pim().saveCustomIcons();
     });
+    m_shutdown.setSideFileSaver(CJournal::fileName(), [frame] { return frame->view()->saveJournal(); });
 }
 
 bool CKorvPIMApp::waitForDataReady()

@@ -9,6 +9,7 @@
 #include "views/contacts/contactlistbuilder.h"
 #include "views/contacts/contactrowpainter.h"
 #include "views/contacts/contacttreebuilder.h"
+#include "views/journal/autojournal.h"
 #include "views/viewcore.h"
 
 CContactArea::CContactArea(CViewCore &core, CPimStoreAccess &access, IRecordDatabaseStore &databases,
@@ -378,4 +379,31 @@ void CContactArea::reloadCategories()
 void CContactArea::setSuppressNextNotification()
 {
     m_access.suppressNextNotification();
+}
+
+// ---------------------------------------------------------------- the automatic journal
+
+namespace {
+void logContact(CAutoJournal *journal, CAutoJournal::Action action, ObjectId id, const CContactItem *contact,
+                int nameFormat)
+{
+    if (journal)
+        journal->log(action, JournalType::Contact, id, contact ? contact->displayName(nameFormat) : QString());
+}
+} // namespace
+
+void CContactArea::journalItemCreated(ObjectId id)
+{
+    logContact(m_autoJournal, CAutoJournal::Action::Added, id, findContact(id), nameFormat());
+}
+
+void CContactArea::journalItemViewed(ObjectId id)
+{
+    logContact(m_autoJournal, CAutoJournal::Action::Viewed, id, findContact(id), nameFormat());
+}
+
+// Called before the array loses the contact, so that its name can still be found.
+void CContactArea::journalItemRemoved(ObjectId id)
+{
+    logContact(m_autoJournal, CAutoJournal::Action::Removed, id, findContact(id), nameFormat());
 }

@@ -18,6 +18,7 @@
 #include "views/tasks/taskelementspainter.h"
 #include "views/viewarea.h"
 
+class CAutoJournal;
 class CCategoryTable;
 class CPimStoreAccess;
 class CViewCore;
@@ -89,6 +90,11 @@ public:
     void reloadCategories() override;
     void setSuppressNextNotification() override;
     void rebuildContactView() override;
+    // The automatic journal entries (not owned); none until the journal exists.
+    void setAutoJournal(CAutoJournal *journal) { m_autoJournal = journal; }
+    void journalItemCreated(ObjectId id) override;
+    void journalItemViewed(ObjectId id) override;
+    void journalItemRemoved(ObjectId id) override;
 
 private:
     // The contact the item commands act on: a birthday's contact selected in the schedule,
@@ -119,6 +125,7 @@ private:
     CTaskTreeNode m_tree;
     ObjectId m_treeSelection = 0;
     IContactDisplay *m_display = nullptr;
+    CAutoJournal *m_autoJournal = nullptr;
     IContactDialogs *m_dialogs = nullptr;
     bool m_shown = false;
 };

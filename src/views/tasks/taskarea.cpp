@@ -127,3 +127,35 @@ void CTaskArea::setTaskViewRedraw(bool on)
     if (m_display)
         m_display->setRedraw(on);
 }
+
+// ---------------------------------------------------------------- the automatic journal
+
+void CTaskArea::logJournal(CAutoJournal::Action action, ObjectId id)
+{
+    if (!m_autoJournal)
+        return;
+    QString subject;
+    for (const CTaskItem &task : m_tasks) {
+        if (task.oid == id) {
+            subject = task.subject;
+            break;
+        }
+    }
+    m_autoJournal->log(action, JournalType::Task, id, subject);
+}
+
+void CTaskArea::journalItemCreated(ObjectId id)
+{
+    logJournal(CAutoJournal::Action::Added, id);
+}
+
+void CTaskArea::journalItemViewed(ObjectId id)
+{
+    logJournal(CAutoJournal::Action::Viewed, id);
+}
+
+// Called before the array loses the task, so that its subject can still be found.
+void CTaskArea::journalItemRemoved(ObjectId id)
+{
+    logJournal(CAutoJournal::Action::Removed, id);
+}

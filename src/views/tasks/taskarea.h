@@ -12,6 +12,7 @@
 #include "pimdata/taskcommands.h"
 #include "pimdata/taskdatabase.h"
 #include "views/dates/datescontext.h"
+#include "views/journal/autojournal.h"
 #include "views/loaderui.h"
 #include "views/tasks/taskdisplay.h"
 #include "views/tasks/taskelementspainter.h"
@@ -75,6 +76,11 @@ public:
     void redrawTask(ObjectId id) override;
     void removeTaskRow(ObjectId id) override;
     void setTaskViewRedraw(bool on) override;
+    // The automatic journal entries (not owned); none until the journal exists.
+    void setAutoJournal(CAutoJournal *journal) { m_autoJournal = journal; }
+    void journalItemCreated(ObjectId id) override;
+    void journalItemViewed(ObjectId id) override;
+    void journalItemRemoved(ObjectId id) override;
 
     // Rows per page of the list, for the column width (227 or 240).
     void setRowsPerPage(int rows) { m_rowsPerPage = rows; }
@@ -82,6 +88,8 @@ public:
     int columnWidth() const;
 
 private:
+    void logJournal(CAutoJournal::Action action, ObjectId id);
+
     CPimStoreAccess &m_access;
     const IClock &m_clock;
     ICategoryReload &m_categoryReload;
@@ -96,6 +104,7 @@ private:
     QSet<ObjectId> m_linked;
     const CTaskElementsPainter::ICategoryPictures *m_categoryPictures = nullptr;
     ITaskDisplay *m_display = nullptr;
+    CAutoJournal *m_autoJournal = nullptr;
     ObjectId m_treeSelection = 0;
     int m_rowsPerPage = 20;
 };

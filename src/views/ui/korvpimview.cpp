@@ -25,6 +25,7 @@
 #include "views/tasks/ui/taskedittoolbar.h"
 #include "views/tasks/ui/taskviews.h"
 #include "views/ui/tasksviewarea.h"
+#include "views/journal/ui/journalviewarea.h"
 #include "views/ui/categorysetupprop.h"
 #include "views/ui/optionssheet.h"
 #include "views/ui/selectmonthdialog.h"
@@ -122,6 +123,9 @@ CKorvPIMView::~CKorvPIMView()
     delete m_loader;
     m_loader = nullptr;
     m_tasksArea.reset();
+    if (m_data)
+        m_data->setAutoJournal(nullptr);
+    m_journalArea.reset();
     delete m_taskViews;
     m_taskViews = nullptr;
     if (m_data) {
@@ -160,7 +164,7 @@ void CKorvPIMView::construct()
 void CKorvPIMView::followScrollBars()
 {
     const IViewArea *painter = m_core->currentPainter();
-    if (painter && painter == m_tasksArea.get())
+    if (painter && (painter == m_tasksArea.get() || painter == m_journalArea.get()))
         return;
     const Qt::ScrollBarPolicy policy = painter ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(policy);
@@ -201,6 +205,23 @@ void CKorvPIMView::assemble()
     m_data->registerWith(*m_core);
     assembleTasks();
     assembleContacts();
+    assembleJournal();
+}
+
+bool CKorvPIMView::saveJournal()
+{
+    return m_journalArea && m_journalArea->save();
+}
+
+void CKorvPIMView::assembleJournal()
+{
+    m_journalArea = std::make_unique<CJournalViewArea>(*m_core, *m_ui, *this);
+    m_journalArea->placeIn(viewport()->rect());
+    connect(m_journalArea.get(), &CJournalViewArea::selectionChanged, this, &CKorvPIMView::commandStatesChanged);
+    m_journalArea->load();
+    m_core->registerArea(Area::Journal, m_journalArea.get());
+    m_data->setAutoJournal(&m_journalArea->autoJournal());
+    m_journalArea->setLookup(m_data.get());
 }
 
 void CKorvPIMView::assembleContacts()
@@ -315,8 +336,10 @@ void CKorvPIMView::applyOptions(const COptionsSheet &sheet)
 {
     const int myDocs = m_core->settings().myDocs;
     COptionsSheetModel::apply(*m_core, sheet.values());
-    if (m_data && m_core->settings().myDocs != myDocs)
+    if (m_data && m_core->settings().myDocs != myDocs) {
         m_data->saveSideFilesToNewFolder();
+        saveJournal();
+    }
     if (m_data && m_categoryPage) {
         m_categoryPage->commit();
         m_data->takeCategorySetup(m_categoryPage->model());
@@ -373,6 +396,8 @@ void CKorvPIMView::resizeEvent(QResizeEvent *event)
             m_tasksArea->placeIn(QRect(QPoint(0, 0), client));
         if (m_contactTree)
             m_contactTree->setGeometry(QRect(QPoint(0, 0), client));
+        if (m_journalArea)
+            m_journalArea->placeIn(QRect(QPoint(0, 0), client));
         m_core->picture().clientResized();
     }
     m_core->resized();

@@ -19,6 +19,7 @@ class CContactAreaDialogs;
 class CContactTreeView;
 class CTaskViews;
 class CTasksViewArea;
+class CJournalViewArea;
 class CCategorySetupProp;
 class CViewData;
 class CLoadDBsThread;
@@ -39,6 +40,8 @@ public:
     ~CKorvPIMView() override;
     // The store and the data on show (null before the first update).
     CViewData *data() const { return m_data.get(); }
+    // Writes jrnlinfo.kpd (exit and a change of the side-file folder); false when not written.
+    bool saveJournal();
     // The Task List and Task Tree controls over the client (null before the first update).
     CTaskViews *taskViews() const { return m_taskViews; }
 
@@ -107,6 +110,7 @@ private:
     // The Task List and Task Tree laid over the client, and the frame's quick entry bar.
     void assembleTasks();
     void assembleContacts();
+    void assembleJournal();
     void startLoader();
     void onAreaDataLoaded();
     void onAllDataLoaded();
@@ -130,6 +134,7 @@ private:
     std::unique_ptr<CTasksViewArea> m_tasksArea;
     CContactTreeView *m_contactTree = nullptr; // a child of the viewport
     std::unique_ptr<CContactAreaDialogs> m_contactDialogs;
+    std::unique_ptr<CJournalViewArea> m_journalArea; // its list is a child of the viewport
     CLoadDBsThread *m_loader = nullptr;
     QTimer m_dayTimer;
     QTimer m_holdTimer;

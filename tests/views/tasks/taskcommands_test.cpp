@@ -4,6 +4,9 @@
 #include "platform/clock.h"
 #include "platform/scriptedui.h"
 #include "taskfixture.h"
+#include "platform/memoryprofilestore.h"
+#include "settings/settingstable.h"
+#include "views/journal/journalsink.h"
 #include "views/tasks/taskarea.h"
 #include "settings/viewcommands.h"
 
@@ -249,4 +252,27 @@ TEST(TaskArea, SelectionAndArrowKeysSkipSpecialRows)
     a.area.rebuildTaskView();
     a.area.setTreeSelection(0);
     EXPECT_EQ(a.area.selectedTask(), kNoObject) << "group nodes select nothing";
+}
+
+TEST(TaskCommands, AutoJournalNamesTheTaskItActedOn)
+{
+    struct Sink : IJournalSink
+    {
+        QStringList subjects;
+        void addEntry(const CJournalItem &item) override { subjects << item.m_subject; }
+    } sink;
+    CMemoryProfileStore settings;
+    for (SettingId id : {SettingId::JrnlView, SettingId::JrnlNew, SettingId::JrnlRem})
+        settings.writeInt(kSettingsSection, CSettingsTable::name(id), 1);
+    AreaFixture a;
+    CAutoJournal journal(settings, a.clock, sink);
+    a.area.setAutoJournal(&journal);
+    const ObjectId id = a.add("Call the bank");
+    a.show();
+    ASSERT_TRUE(a.area.commands().quickEntry(QStringLiteral("Pay rent"), 1));
+    a.area.commands().viewTask(id);
+    a.ui.queueAnswer(true);
+    ASSERT_TRUE(a.area.commands().removeTask(id));
+    EXPECT_EQ(sink.subjects, QStringList({"Added Task: Pay rent", "Viewed Task: Call the bank",
+                                          "Removed Task: Call the bank"}));
 }
