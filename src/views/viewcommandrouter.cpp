@@ -61,6 +61,7 @@ bool CViewCommandRouter::builtInCommand(int id)
     CViewNavigation &nav = m_core.navigation();
     switch (id) {
     case Options: m_core.host().openOptions(); return true;
+    case ViewOptions: m_core.host().openViewOptions(); return true;
     case ViewMenu: m_core.host().openViewMenu(); return true;
     case Exit: m_core.host().exitRequested(); return true;
     case Month: nav.showScheduleView(SchedView::Month); return true;
@@ -127,6 +128,7 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     switch (id) {
     case Options:
     case Exit: return true;
+    case ViewOptions: return schedule; // the areas whose options sheet is built
     case ViewMenu: return m_core.initialised() && !m_core.viewMenu().entries.isEmpty();
     case Month: return scheduleViewEnabled(SchedView::Month);
     case Week: return scheduleViewEnabled(SchedView::Week);

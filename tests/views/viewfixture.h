@@ -28,10 +28,13 @@ public:
         return monthChoice;
     }
     void openOptions() override { ++optionsOpened; }
+    void openViewOptions() override { ++viewOptionsOpened; }
     void openViewMenu() override { ++viewMenusOpened; }
     void exitRequested() override { ++exits; }
     void tabBarPlacementChanged(bool) override {}
     void tabBarVisibilityChanged(bool) override {}
+    void dayBarChanged(bool on, bool showNow) override { dayBars.append({on, showNow}); }
+    void weekStartChanged() override { ++weekStarts; }
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -40,8 +43,11 @@ public:
     int viewMenuRebuilds = 0;
     int filterMenuRebuilds = 0;
     int optionsOpened = 0;
+    int viewOptionsOpened = 0;
     int viewMenusOpened = 0;
     int exits = 0;
+    QList<QPair<bool, bool>> dayBars; // on, shown now
+    int weekStarts = 0;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };
@@ -88,6 +94,8 @@ public:
     void treesRebuild() override { calls << "trees"; }
     void listsChanged() override { calls << "lists"; }
     void infraredIn() override { calls << "infrared in"; }
+    void reloadAppointments() override { calls << "appointments"; }
+    void reloadContacts() override { calls << "contacts"; }
 
     QStringList calls;
     QList<QPair<int, int>> taskSorts;

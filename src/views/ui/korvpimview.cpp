@@ -27,6 +27,8 @@
 #include "views/ui/tasksviewarea.h"
 #include "views/ui/categorysetupprop.h"
 #include "views/ui/optionssheet.h"
+#include "views/viewoptions/scheduleoptionsmodel.h"
+#include "views/viewoptions/ui/scheduleoptionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
 #include <QApplication>
@@ -81,6 +83,9 @@ public:
     void filterMenuChanged() override {} // the frame rebuilds its menus on allDataLoaded
     std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
     void openOptions() override { m_view.openOptions(); }
+    void openViewOptions() override { m_view.openViewOptions(); }
+    void dayBarChanged(bool on, bool showNow) override { emit m_view.dayBarChanged(on, showNow); }
+    void weekStartChanged() override { emit m_view.weekStartChanged(); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -339,6 +344,20 @@ void CKorvPIMView::openOptions()
     const std::unique_ptr<COptionsSheet> sheet = createOptionsSheet();
     if (sheet->exec() == QDialog::Accepted)
         applyOptions(*sheet);
+}
+
+// The options sheet of the area on show (the schedule's for now).
+void CKorvPIMView::openViewOptions()
+{
+    if (m_core->area() != Area::Schedule)
+        return;
+    CScheduleOptionsSheet sheet(CScheduleOptionsModel::fromView(*m_core, *m_store), m_core->settings().hour24,
+                                CScheduleOptionsModel::openingPage(m_core->scheduleView()), *m_ui, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    m_ui->setWaitCursor(true);
+    CScheduleOptionsModel::apply(*m_core, sheet.values());
+    m_ui->setWaitCursor(false);
 }
 
 // ---------------------------------------------------------------- painting and size

@@ -80,6 +80,8 @@ signals:
     void exitRequested();
     void tabBarPlacementChanged(bool bottom);
     void tabBarVisibilityChanged(bool hidden);
+    void dayBarChanged(bool on, bool showNow); // DAYBAR chosen on the schedule's options
+    void weekStartChanged();                   // MONDAYSTART changed there
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -99,6 +101,7 @@ private:
 
     std::optional<QDate> chooseMonth(QDate shown);
     void openOptions();
+    void openViewOptions();
     void construct();
     // The first update; startArea (0 and up) replaces the stored area before the loader starts.
     void initialise(int startArea);

@@ -22,6 +22,9 @@ public:
     void filterMenuChanged() override {}
     std::optional<QDate> chooseMonth(QDate) override { return std::nullopt; }
     void openOptions() override {}
+    void openViewOptions() override {}
+    void dayBarChanged(bool, bool) override {}
+    void weekStartChanged() override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}
