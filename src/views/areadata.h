@@ -32,4 +32,8 @@ public:
     // birthdays and anniversaries are refilled).
     virtual void reloadAppointments() = 0;
     virtual void reloadContacts() = 0;
+    // The Tasks options: the task rows read again (and the task view rebuilt), or only the task
+    // view rebuilt for its new look.
+    virtual void reloadTasks() = 0;
+    virtual void taskViewRebuild() = 0;
 };

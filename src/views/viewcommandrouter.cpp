@@ -128,7 +128,7 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     switch (id) {
     case Options:
     case Exit: return true;
-    case ViewOptions: return schedule; // the areas whose options sheet is built
+    case ViewOptions: return schedule || m_core.area() == Area::Tasks; // the sheets that are built
     case ViewMenu: return m_core.initialised() && !m_core.viewMenu().entries.isEmpty();
     case Month: return scheduleViewEnabled(SchedView::Month);
     case Week: return scheduleViewEnabled(SchedView::Week);

@@ -70,6 +70,7 @@ public:
     void reloadAppointments() override;
     void reloadTasks() override;
     void reloadContacts() override;
+    void taskViewRebuild() override;
     // The appointment load and the task views follow the view's settings and the schedule
     // state: their bundles are worked out again from the one settings object (on every
     // settings notice, and before the loader takes its copy).

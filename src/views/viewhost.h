@@ -37,4 +37,6 @@ public:
     // MONDAYSTART changed (the day bar follows the first day of the week).
     virtual void dayBarChanged(bool on, bool showNow) = 0;
     virtual void weekStartChanged() = 0;
+    // The Tasks options: QUICKTASKBAR chosen (the frame writes it and lays out again).
+    virtual void quickTaskBarChanged(bool on) = 0;
 };

@@ -35,6 +35,7 @@ public:
     void tabBarVisibilityChanged(bool) override {}
     void dayBarChanged(bool on, bool showNow) override { dayBars.append({on, showNow}); }
     void weekStartChanged() override { ++weekStarts; }
+    void quickTaskBarChanged(bool on) override { quickTaskBars.append(on); }
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -48,6 +49,7 @@ public:
     int exits = 0;
     QList<QPair<bool, bool>> dayBars; // on, shown now
     int weekStarts = 0;
+    QList<bool> quickTaskBars;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };
@@ -96,6 +98,8 @@ public:
     void infraredIn() override { calls << "infrared in"; }
     void reloadAppointments() override { calls << "appointments"; }
     void reloadContacts() override { calls << "contacts"; }
+    void reloadTasks() override { calls << "tasks"; }
+    void taskViewRebuild() override { calls << "task view"; }
 
     QStringList calls;
     QList<QPair<int, int>> taskSorts;

@@ -29,6 +29,7 @@
 #include "views/ui/optionssheet.h"
 #include "views/viewoptions/scheduleoptionsmodel.h"
 #include "views/viewoptions/ui/scheduleoptionssheet.h"
+#include "views/viewoptions/ui/taskoptionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ public:
     void openViewOptions() override { m_view.openViewOptions(); }
     void dayBarChanged(bool on, bool showNow) override { emit m_view.dayBarChanged(on, showNow); }
     void weekStartChanged() override { emit m_view.weekStartChanged(); }
+    void quickTaskBarChanged(bool on) override { emit m_view.quickTaskBarChanged(on); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -346,9 +348,15 @@ void CKorvPIMView::openOptions()
         applyOptions(*sheet);
 }
 
-// The options sheet of the area on show (the schedule's for now).
+// The options sheet of the area on show.
 void CKorvPIMView::openViewOptions()
 {
+    if (m_core->area() == Area::Tasks) {
+        CTaskOptionsSheet sheet(CTaskOptionsModel::fromView(*m_core, *m_store), this);
+        if (sheet.exec() == QDialog::Accepted)
+            CTaskOptionsModel::apply(*m_core, sheet.values());
+        return;
+    }
     if (m_core->area() != Area::Schedule)
         return;
     CScheduleOptionsSheet sheet(CScheduleOptionsModel::fromView(*m_core, *m_store), m_core->settings().hour24,

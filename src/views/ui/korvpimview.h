@@ -82,6 +82,7 @@ signals:
     void tabBarVisibilityChanged(bool hidden);
     void dayBarChanged(bool on, bool showNow); // DAYBAR chosen on the schedule's options
     void weekStartChanged();                   // MONDAYSTART changed there
+    void quickTaskBarChanged(bool on);         // QUICKTASKBAR chosen on the Tasks options
 
 protected:
     void paintEvent(QPaintEvent *event) override;

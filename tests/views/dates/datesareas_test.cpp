@@ -25,6 +25,7 @@ public:
     void openViewOptions() override {}
     void dayBarChanged(bool, bool) override {}
     void weekStartChanged() override {}
+    void quickTaskBarChanged(bool) override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}
