@@ -5,8 +5,11 @@
 #include "views/viewoptions/ui/scheduleoptionssheet.h"
 #include "../viewfixture.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -174,4 +177,28 @@ TEST(ScheduleOptionsSheet, TasksOnScheduleViewsShowsTheInverseOfTaskSched)
     EXPECT_TRUE(tasks->isChecked());
     tasks->setChecked(false);
     EXPECT_EQ(sheet.values().value(I::TaskSched), 1);
+}
+
+// Every caption of every page is whole on the small screen, upright and turned.
+TEST(ScheduleOptionsSheet, CaptionsFitBothScreens)
+{
+    CScriptedUi ui;
+    for (const QSize screen : {QSize(240, 320), QSize(320, 240)}) {
+        QWidget window;
+        window.resize(screen);
+        window.show();
+        CScheduleOptionsSheet sheet(CScheduleOptionsValues(), false, 0, ui, &window);
+        sheet.show();
+        EXPECT_LE(sheet.width(), screen.width());
+        EXPECT_LE(sheet.height(), screen.height());
+        for (int page = 0; page < sheet.tabs()->count(); ++page) {
+            sheet.tabs()->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            auto *scroll = qobject_cast<QScrollArea *>(sheet.tabs()->widget(page));
+            for (const QAbstractButton *box : scroll->widget()->findChildren<QAbstractButton *>()) {
+                const int right = box->mapTo(scroll->viewport(), QPoint(box->sizeHint().width(), 0)).x();
+                EXPECT_LE(right, scroll->viewport()->width()) << qPrintable(box->text()) << " at " << screen.width();
+            }
+        }
+    }
 }

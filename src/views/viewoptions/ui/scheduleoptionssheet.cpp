@@ -13,12 +13,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 using I = SettingId;
 constexpr int kWeekMonth = CScheduleOptionsModel::WeekMonth;
+constexpr int kPageMargin = 4;
 
 QVBoxLayout *pageLayout(QWidget *page)
 {
@@ -49,13 +51,35 @@ CScheduleOptionsSheet::CScheduleOptionsSheet(const CScheduleOptionsValues &value
     m_tabs->setCurrentIndex(firstPage);
     connect(m_tabs, &QTabWidget::currentChanged, this, &CScheduleOptionsSheet::onPageChanged);
     CDialogFit::fit(this, QSize(240, 320));
+    wrapLongCaptions();
+}
+
+// A check box does not wrap its caption: one wider than the page is broken at its last space
+// that fits, so the whole caption shows on the small screen.
+void CScheduleOptionsSheet::wrapLongCaptions()
+{
+    const int room = width() - 2 * kPageMargin - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
+    for (const Check &c : std::as_const(m_checks)) {
+        const QString text = c.box->text();
+        const QFontMetrics metrics = c.box->fontMetrics();
+        const int indicator = c.box->sizeHint().width() - metrics.horizontalAdvance(text);
+        if (indicator + metrics.horizontalAdvance(text) <= room)
+            continue;
+        for (qsizetype space = text.lastIndexOf(QLatin1Char(' ')); space > 0;
+             space = text.lastIndexOf(QLatin1Char(' '), space - 1)) {
+            if (indicator + metrics.horizontalAdvance(text.left(space)) <= room) {
+                c.box->setText(text.left(space) + QLatin1Char('\n') + text.mid(space + 1));
+                break;
+            }
+        }
+    }
 }
 
 QWidget *CScheduleOptionsSheet::addPage(const QString &title)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     layout->setSpacing(2);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -41,6 +41,7 @@ private:
     void buildDayDates();
     void buildWeekMonth(bool hours24);
     void buildWeekAll();
+    void wrapLongCaptions();
     // The bar hours of "Week/Month" after the check; false (with the message) when equal.
     bool barHoursAccepted();
     void onPageChanged(int index);
