@@ -128,7 +128,8 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     switch (id) {
     case Options:
     case Exit: return true;
-    case ViewOptions: return schedule || m_core.area() == Area::Tasks; // the sheets that are built
+    case ViewOptions: // the areas with an options sheet
+        return schedule || m_core.area() == Area::Tasks || m_core.area() == Area::Contacts;
     case ViewMenu: return m_core.initialised() && !m_core.viewMenu().entries.isEmpty();
     case Month: return scheduleViewEnabled(SchedView::Month);
     case Week: return scheduleViewEnabled(SchedView::Week);

@@ -39,4 +39,7 @@ public:
     virtual void weekStartChanged() = 0;
     // The Tasks options: QUICKTASKBAR chosen (the frame writes it and lays out again).
     virtual void quickTaskBarChanged(bool on) = 0;
+    // The Contacts options: ABCBAR and CTSTYPEBAR chosen (the frame writes them and lays out).
+    virtual void letterBarChanged(bool on) = 0;
+    virtual void typeSearchBarChanged(bool on) = 0;
 };

@@ -36,6 +36,8 @@ public:
     void dayBarChanged(bool on, bool showNow) override { dayBars.append({on, showNow}); }
     void weekStartChanged() override { ++weekStarts; }
     void quickTaskBarChanged(bool on) override { quickTaskBars.append(on); }
+    void letterBarChanged(bool on) override { frameBars << QStringLiteral("letters %1").arg(on); }
+    void typeSearchBarChanged(bool on) override { frameBars << QStringLiteral("type search %1").arg(on); }
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -50,6 +52,7 @@ public:
     QList<QPair<bool, bool>> dayBars; // on, shown now
     int weekStarts = 0;
     QList<bool> quickTaskBars;
+    QStringList frameBars;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };

@@ -29,6 +29,7 @@
 #include "views/ui/optionssheet.h"
 #include "views/viewoptions/scheduleoptionsmodel.h"
 #include "views/viewoptions/ui/scheduleoptionssheet.h"
+#include "views/viewoptions/ui/contactoptionssheet.h"
 #include "views/viewoptions/ui/taskoptionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
@@ -88,6 +89,8 @@ public:
     void dayBarChanged(bool on, bool showNow) override { emit m_view.dayBarChanged(on, showNow); }
     void weekStartChanged() override { emit m_view.weekStartChanged(); }
     void quickTaskBarChanged(bool on) override { emit m_view.quickTaskBarChanged(on); }
+    void letterBarChanged(bool on) override { emit m_view.letterBarChanged(on); }
+    void typeSearchBarChanged(bool on) override { emit m_view.typeSearchBarChanged(on); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -355,6 +358,12 @@ void CKorvPIMView::openViewOptions()
         CTaskOptionsSheet sheet(CTaskOptionsModel::fromView(*m_core, *m_store), this);
         if (sheet.exec() == QDialog::Accepted)
             CTaskOptionsModel::apply(*m_core, sheet.values());
+        return;
+    }
+    if (m_core->area() == Area::Contacts) {
+        CContactOptionsSheet sheet(CContactOptionsModel::fromView(*m_store), this);
+        if (sheet.exec() == QDialog::Accepted)
+            CContactOptionsModel::apply(*m_core, sheet.values());
         return;
     }
     if (m_core->area() != Area::Schedule)

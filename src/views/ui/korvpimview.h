@@ -83,6 +83,8 @@ signals:
     void dayBarChanged(bool on, bool showNow); // DAYBAR chosen on the schedule's options
     void weekStartChanged();                   // MONDAYSTART changed there
     void quickTaskBarChanged(bool on);         // QUICKTASKBAR chosen on the Tasks options
+    void letterBarChanged(bool on);            // ABCBAR and CTSTYPEBAR on the Contacts options
+    void typeSearchBarChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

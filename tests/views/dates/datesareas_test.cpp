@@ -26,6 +26,8 @@ public:
     void dayBarChanged(bool, bool) override {}
     void weekStartChanged() override {}
     void quickTaskBarChanged(bool) override {}
+    void letterBarChanged(bool) override {}
+    void typeSearchBarChanged(bool) override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}
