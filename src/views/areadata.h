@@ -28,4 +28,12 @@ public:
     virtual void listsChanged() = 0;
     // Infrared In: every waiting exchange file is imported and the lists read again.
     virtual void infraredIn() = 0;
+    // The schedule's options: appointments read again with force; contacts read again (the
+    // birthdays and anniversaries are refilled).
+    virtual void reloadAppointments() = 0;
+    virtual void reloadContacts() = 0;
+    // The Tasks options: the task rows read again (and the task view rebuilt), or only the task
+    // view rebuilt for its new look.
+    virtual void reloadTasks() = 0;
+    virtual void taskViewRebuild() = 0;
 };

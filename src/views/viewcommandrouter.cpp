@@ -61,6 +61,7 @@ bool CViewCommandRouter::builtInCommand(int id)
     CViewNavigation &nav = m_core.navigation();
     switch (id) {
     case Options: m_core.host().openOptions(); return true;
+    case ViewOptions: m_core.host().openViewOptions(); return true;
     case ViewMenu: m_core.host().openViewMenu(); return true;
     case Exit: m_core.host().exitRequested(); return true;
     case Month: nav.showScheduleView(SchedView::Month); return true;
@@ -127,6 +128,8 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     switch (id) {
     case Options:
     case Exit: return true;
+    case ViewOptions: // the areas with an options sheet
+        return schedule || m_core.area() == Area::Tasks || m_core.area() == Area::Contacts;
     case ViewMenu: return m_core.initialised() && !m_core.viewMenu().entries.isEmpty();
     case Month: return scheduleViewEnabled(SchedView::Month);
     case Week: return scheduleViewEnabled(SchedView::Week);

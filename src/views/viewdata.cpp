@@ -226,6 +226,11 @@ void CViewData::reloadContacts()
     m_core.refresh(RefreshScope::All); // birthdays and anniversaries reach the schedule too
 }
 
+void CViewData::taskViewRebuild()
+{
+    m_tasks->rebuildTaskView();
+}
+
 void CViewData::reloadTasks()
 {
     m_tasks->reloadTasks();

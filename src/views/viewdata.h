@@ -68,9 +68,10 @@ public:
     CCalendarViews &calendarViews() { return *m_calendarViews; }
 
     // Appointments (with the schedule's dates on show) and tasks read again.
-    void reloadAppointments();
+    void reloadAppointments() override;
     void reloadTasks() override;
-    void reloadContacts();
+    void reloadContacts() override;
+    void taskViewRebuild() override;
     // The appointment load and the task views follow the view's settings and the schedule
     // state: their bundles are worked out again from the one settings object (on every
     // settings notice, and before the loader takes its copy).

@@ -26,9 +26,20 @@ public:
     // "Select Month" opened on the month shown; the chosen month's first day, or none.
     virtual std::optional<QDate> chooseMonth(QDate shown) = 0;
     virtual void openOptions() = 0;
+    // "View Options" of the area on show.
+    virtual void openViewOptions() = 0;
     virtual void openViewMenu() = 0;
     virtual void exitRequested() = 0;
     // BOTTOMTABS and HideTabs changed on the options sheet.
     virtual void tabBarPlacementChanged(bool bottom) = 0;
     virtual void tabBarVisibilityChanged(bool hidden) = 0;
+    // The schedule's options: DAYBAR chosen (shown now when a Day view is on show), and
+    // MONDAYSTART changed (the day bar follows the first day of the week).
+    virtual void dayBarChanged(bool on, bool showNow) = 0;
+    virtual void weekStartChanged() = 0;
+    // The Tasks options: QUICKTASKBAR chosen (the frame writes it and lays out again).
+    virtual void quickTaskBarChanged(bool on) = 0;
+    // The Contacts options: ABCBAR and CTSTYPEBAR chosen (the frame writes them and lays out).
+    virtual void letterBarChanged(bool on) = 0;
+    virtual void typeSearchBarChanged(bool on) = 0;
 };

@@ -236,7 +236,7 @@ TEST_F(CommandWalk, UnbuiltFeaturesAndItemCommandsWithoutSelectionAreGrayed)
     QList<int> enabled;
     for (const Command &c : enabledCommands())
         enabled << c.id;
-    for (int id : {Search, ManageFilters, MasterTasks, ViewOptions, View, Edit, Remove, Beam})
+    for (int id : {Search, ManageFilters, MasterTasks, View, Edit, Remove, Beam})
         EXPECT_FALSE(enabled.contains(id)) << id;
     EXPECT_TRUE(enabled.contains(Add));
     EXPECT_TRUE(enabled.contains(AppCommand::Help));

@@ -426,7 +426,7 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
     f.core.registerArea(Area::Tasks, &tasks);
     f.start(); // the Month view on show, nothing selected
 
-    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions,
+    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks,
                               LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
     struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
         {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},
@@ -449,6 +449,8 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
         {"no contact tree yet", Area::Contacts, SchedView::Dates, SelectedKind::None, ShowTree, false},
         {"a view menu with entries", Area::Tasks, SchedView::Dates, SelectedKind::None, ViewMenu, true},
         {"a view menu without entries", Area::Notes, SchedView::Dates, SelectedKind::None, ViewMenu, false},
+        {"the schedule's view options", Area::Schedule, SchedView::Month, SelectedKind::None, ViewOptions, true},
+        {"no view options in the notes", Area::Notes, SchedView::Dates, SelectedKind::None, ViewOptions, false},
     };
     for (const Row &r : rows) {
         f.core.switchArea(r.area);

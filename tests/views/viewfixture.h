@@ -28,10 +28,16 @@ public:
         return monthChoice;
     }
     void openOptions() override { ++optionsOpened; }
+    void openViewOptions() override { ++viewOptionsOpened; }
     void openViewMenu() override { ++viewMenusOpened; }
     void exitRequested() override { ++exits; }
     void tabBarPlacementChanged(bool) override {}
     void tabBarVisibilityChanged(bool) override {}
+    void dayBarChanged(bool on, bool showNow) override { dayBars.append({on, showNow}); }
+    void weekStartChanged() override { ++weekStarts; }
+    void quickTaskBarChanged(bool on) override { quickTaskBars.append(on); }
+    void letterBarChanged(bool on) override { frameBars << QStringLiteral("letters %1").arg(on); }
+    void typeSearchBarChanged(bool on) override { frameBars << QStringLiteral("type search %1").arg(on); }
 
     QSize screen = QSize(240, 320);
     QList<QSize> ranges;
@@ -40,8 +46,13 @@ public:
     int viewMenuRebuilds = 0;
     int filterMenuRebuilds = 0;
     int optionsOpened = 0;
+    int viewOptionsOpened = 0;
     int viewMenusOpened = 0;
     int exits = 0;
+    QList<QPair<bool, bool>> dayBars; // on, shown now
+    int weekStarts = 0;
+    QList<bool> quickTaskBars;
+    QStringList frameBars;
     QDate monthOpenedOn;
     std::optional<QDate> monthChoice;
 };
@@ -88,6 +99,10 @@ public:
     void treesRebuild() override { calls << "trees"; }
     void listsChanged() override { calls << "lists"; }
     void infraredIn() override { calls << "infrared in"; }
+    void reloadAppointments() override { calls << "appointments"; }
+    void reloadContacts() override { calls << "contacts"; }
+    void reloadTasks() override { calls << "tasks"; }
+    void taskViewRebuild() override { calls << "task view"; }
 
     QStringList calls;
     QList<QPair<int, int>> taskSorts;

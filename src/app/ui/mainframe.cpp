@@ -90,6 +90,11 @@ bool CMainFrame::create(int startArea)
         if (bottom != m_model.bottomTabs())
             toggleTabPosition();
     });
+    connect(m_view, &CKorvPIMView::dayBarChanged, this, &CMainFrame::setDayBar);
+    connect(m_view, &CKorvPIMView::weekStartChanged, this, &CMainFrame::setWeekStart);
+    connect(m_view, &CKorvPIMView::quickTaskBarChanged, this, &CMainFrame::setQuickTaskBar);
+    connect(m_view, &CKorvPIMView::letterBarChanged, this, &CMainFrame::setLetterBar);
+    connect(m_view, &CKorvPIMView::typeSearchBarChanged, this, &CMainFrame::setTypeSearchBar);
     connect(m_view, &CKorvPIMView::tabBarVisibilityChanged, this, [this](bool hidden) {
         if (hidden != m_tabBar->isHidden())
             toggleTabBar();

@@ -28,6 +28,10 @@
 #include "views/journal/ui/journalviewarea.h"
 #include "views/ui/categorysetupprop.h"
 #include "views/ui/optionssheet.h"
+#include "views/viewoptions/scheduleoptionsmodel.h"
+#include "views/viewoptions/ui/scheduleoptionssheet.h"
+#include "views/viewoptions/ui/contactoptionssheet.h"
+#include "views/viewoptions/ui/taskoptionssheet.h"
 #include "views/ui/selectmonthdialog.h"
 
 #include <QApplication>
@@ -82,6 +86,12 @@ public:
     void filterMenuChanged() override {} // the frame rebuilds its menus on allDataLoaded
     std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
     void openOptions() override { m_view.openOptions(); }
+    void openViewOptions() override { m_view.openViewOptions(); }
+    void dayBarChanged(bool on, bool showNow) override { emit m_view.dayBarChanged(on, showNow); }
+    void weekStartChanged() override { emit m_view.weekStartChanged(); }
+    void quickTaskBarChanged(bool on) override { emit m_view.quickTaskBarChanged(on); }
+    void letterBarChanged(bool on) override { emit m_view.letterBarChanged(on); }
+    void typeSearchBarChanged(bool on) override { emit m_view.typeSearchBarChanged(on); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -362,6 +372,32 @@ void CKorvPIMView::openOptions()
     const std::unique_ptr<COptionsSheet> sheet = createOptionsSheet();
     if (sheet->exec() == QDialog::Accepted)
         applyOptions(*sheet);
+}
+
+// The options sheet of the area on show.
+void CKorvPIMView::openViewOptions()
+{
+    if (m_core->area() == Area::Tasks) {
+        CTaskOptionsSheet sheet(CTaskOptionsModel::fromView(*m_core, *m_store), this);
+        if (sheet.exec() == QDialog::Accepted)
+            CTaskOptionsModel::apply(*m_core, sheet.values());
+        return;
+    }
+    if (m_core->area() == Area::Contacts) {
+        CContactOptionsSheet sheet(CContactOptionsModel::fromView(*m_store), this);
+        if (sheet.exec() == QDialog::Accepted)
+            CContactOptionsModel::apply(*m_core, sheet.values());
+        return;
+    }
+    if (m_core->area() != Area::Schedule)
+        return;
+    CScheduleOptionsSheet sheet(CScheduleOptionsModel::fromView(*m_core, *m_store), m_core->settings().hour24,
+                                CScheduleOptionsModel::openingPage(m_core->scheduleView()), *m_ui, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    m_ui->setWaitCursor(true);
+    CScheduleOptionsModel::apply(*m_core, sheet.values());
+    m_ui->setWaitCursor(false);
 }
 
 // ---------------------------------------------------------------- painting and size

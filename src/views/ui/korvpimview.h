@@ -83,6 +83,11 @@ signals:
     void exitRequested();
     void tabBarPlacementChanged(bool bottom);
     void tabBarVisibilityChanged(bool hidden);
+    void dayBarChanged(bool on, bool showNow); // DAYBAR chosen on the schedule's options
+    void weekStartChanged();                   // MONDAYSTART changed there
+    void quickTaskBarChanged(bool on);         // QUICKTASKBAR chosen on the Tasks options
+    void letterBarChanged(bool on);            // ABCBAR and CTSTYPEBAR on the Contacts options
+    void typeSearchBarChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -102,6 +107,7 @@ private:
 
     std::optional<QDate> chooseMonth(QDate shown);
     void openOptions();
+    void openViewOptions();
     void construct();
     // The first update; startArea (0 and up) replaces the stored area before the loader starts.
     void initialise(int startArea);

@@ -22,6 +22,12 @@ public:
     void filterMenuChanged() override {}
     std::optional<QDate> chooseMonth(QDate) override { return std::nullopt; }
     void openOptions() override {}
+    void openViewOptions() override {}
+    void dayBarChanged(bool, bool) override {}
+    void weekStartChanged() override {}
+    void quickTaskBarChanged(bool) override {}
+    void letterBarChanged(bool) override {}
+    void typeSearchBarChanged(bool) override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}
