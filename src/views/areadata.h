@@ -3,6 +3,8 @@
 // until the data are assembled.
 #pragma once
 
+#include <QStringList>
+
 class IAreaData
 {
 public:
@@ -28,4 +30,6 @@ public:
     virtual void listsChanged() = 0;
     // Infrared In: every waiting exchange file is imported and the lists read again.
     virtual void infraredIn() = 0;
+    // The category filters' names in menu order (the current one is the view's CURFILTER).
+    virtual QStringList filterNames() const = 0;
 };

@@ -1,6 +1,7 @@
 // CViewCommandRouter: the view's command table.
 #include "views/viewcommandrouter.h"
 
+#include "settings/refreshscope.h"
 #include "settings/scheduleview.h"
 #include "settings/sortorder.h"
 #include "platform/clock.h"
@@ -85,6 +86,10 @@ bool CViewCommandRouter::builtInCommand(int id)
         sortCommand(id);
         return true;
     }
+    if (id == NoFilter || (id >= FilterFirst && id <= FilterLast)) {
+        chooseFilter(id == NoFilter ? -1 : id - FilterFirst);
+        return true;
+    }
     return false;
 }
 
@@ -145,7 +150,24 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     }
     if (id >= SortFirst && id <= SortLast)
         return sortEntry(id).enabled;
+    if (id == NoFilter || (id >= FilterFirst && id <= FilterLast))
+        return filterEnabled(id == NoFilter ? -1 : id - FilterFirst);
     return std::nullopt;
+}
+
+bool CViewCommandRouter::filterEnabled(int index) const
+{
+    const IAreaData *data = m_core.areaData();
+    return data && index < int(data->filterNames().size());
+}
+
+// The filter holds for this run only: CURFILTER is read at start and not written back.
+void CViewCommandRouter::chooseFilter(int index)
+{
+    if (!filterEnabled(index))
+        return;
+    m_core.settings().curFilter = index;
+    m_core.refresh(RefreshScope::Schedule);
 }
 
 // A schedule view is offered once something paints it, and not while it is on show.

@@ -22,6 +22,7 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
                                                         m_tasks->taskArray());
     m_tasks->setCategoryPictures(m_categoryPictures.get());
     m_datesSource->setCategoryPictures(m_categoryPictures.get());
+    m_datesSource->setFilters(&m_pim->filters(), &core.settings());
     m_contacts->setCategoryPictures(m_categoryPictures.get());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
@@ -52,6 +53,7 @@ void CViewData::saveSideFilesToNewFolder()
 {
     m_pim->saveCategories();
     m_pim->saveCustomIcons();
+    m_pim->saveFilters();
 }
 
 void CViewData::takeSettings()

@@ -87,6 +87,7 @@ public:
     void treesRebuild() override;
     void listsChanged() override;
     void infraredIn() override;
+    QStringList filterNames() const override { return m_pim->filters().names(); }
 
     // IApptCommandHost
     void refresh(int scope) override;

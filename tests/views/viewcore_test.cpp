@@ -302,6 +302,30 @@ TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), ContactSort::Name);
 }
 
+TEST(ViewFilters, ChoosingAFilterHoldsForTheRunAndRebuildsTheMenus)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("CURFILTER"), 1);
+    f.data.filters = {QStringLiteral("Work"), QStringLiteral("Home")};
+    f.start();
+    EXPECT_EQ(f.core.settings().curFilter, 1);
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::FilterFirst + 2)); // past the list
+    EXPECT_TRUE(f.core.isCommandEnabled(ViewCommand::NoFilter));
+
+    const int rebuilds = f.host.areaMenuRebuilds;
+    f.core.onCommand(ViewCommand::FilterFirst);
+    EXPECT_EQ(f.core.settings().curFilter, 0);
+    EXPECT_GT(f.host.areaMenuRebuilds, rebuilds); // the radio mark moves
+    f.core.onCommand(ViewCommand::NoFilter);
+    EXPECT_EQ(f.core.settings().curFilter, -1);
+
+    f.core.writeExitSettings(); // the choice is not stored
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CURFILTER"), -9), 1);
+
+    f.data.filters.clear();
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::FilterFirst)); // "No Filter Available..."
+}
+
 TEST(ViewDayChange, ReloadsDatesOnlyInANewMonth)
 {
     ViewFixture f;

@@ -88,8 +88,10 @@ public:
     void treesRebuild() override { calls << "trees"; }
     void listsChanged() override { calls << "lists"; }
     void infraredIn() override { calls << "infrared in"; }
+    QStringList filterNames() const override { return filters; }
 
     QStringList calls;
+    QStringList filters;
     QList<QPair<int, int>> taskSorts;
     QList<QPair<int, int>> contactSorts;
 };

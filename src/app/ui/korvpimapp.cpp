@@ -20,6 +20,7 @@
 #include "platform/ui/qtui.h"
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
+#include "sidefiles/filtertable.h"
 #include "views/ui/korvpimview.h"
 #include "views/viewdata.h"
 
@@ -198,6 +199,10 @@ void CKorvPIMApp::registerCategorySavers()
     m_shutdown.setSideFileSaver(CCustomIconTable::fileName(), [frame] {
         CViewData *data = frame->view()->data();
         return data && data->pim().saveCustomIcons();
+    });
+    m_shutdown.setSideFileSaver(CFilterTable::fileName(), [frame] {
+        CViewData *data = frame->view()->data();
+        return data && data->pim().saveFilters();
     });
 }
 

@@ -78,7 +78,7 @@ public:
     QSize screenSize() const override { return m_view.window()->size(); }
     void areaMenusChanged() override { emit m_view.areaMenusChanged(); }
     void viewMenuChanged() override { emit m_view.viewMenuChanged(); }
-    void filterMenuChanged() override {} // the frame rebuilds its menus on allDataLoaded
+    void filterMenuChanged() override { emit m_view.areaMenusChanged(); } // the filters are loaded
     std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
     void openOptions() override { m_view.openOptions(); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
