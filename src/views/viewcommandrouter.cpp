@@ -62,6 +62,7 @@ bool CViewCommandRouter::builtInCommand(int id)
     CViewNavigation &nav = m_core.navigation();
     switch (id) {
     case Options: m_core.host().openOptions(); return true;
+    case ManageFilters: m_core.host().manageFilters(); return true;
     case ViewMenu: m_core.host().openViewMenu(); return true;
     case Exit: m_core.host().exitRequested(); return true;
     case Month: nav.showScheduleView(SchedView::Month); return true;
@@ -146,6 +147,7 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     case ShowTree:
     case ShowList: return treeSwitchEnabled(id);
     case InfraredIn: return m_core.areaData() != nullptr && m_core.dataReady();
+    case ManageFilters: return schedule && m_core.areaData() != nullptr && m_core.dataReady();
     default: break;
     }
     if (id >= SortFirst && id <= SortLast)
@@ -157,8 +159,9 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
 
 bool CViewCommandRouter::filterEnabled(int index) const
 {
+    // The filter menu belongs to the schedule.
     const IAreaData *data = m_core.areaData();
-    return data && index < int(data->filterNames().size());
+    return m_core.area() == Area::Schedule && data && index < int(data->filterNames().size());
 }
 
 // The filter holds for this run only: CURFILTER is read at start and not written back.

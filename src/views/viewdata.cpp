@@ -49,6 +49,13 @@ void CViewData::takeCategorySetup(const CCategorySetupModel &page)
     m_core.refresh(RefreshScope::All);
 }
 
+void CViewData::takeFilters(const QList<CFilterCategoryItem> &filters)
+{
+    m_pim->filters().replace(filters);
+    m_pim->saveFilters();
+    m_core.refresh(RefreshScope::Schedule);
+}
+
 void CViewData::saveSideFilesToNewFolder()
 {
     m_pim->saveCategories();

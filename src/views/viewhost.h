@@ -26,6 +26,8 @@ public:
     // "Select Month" opened on the month shown; the chosen month's first day, or none.
     virtual std::optional<QDate> chooseMonth(QDate shown) = 0;
     virtual void openOptions() = 0;
+    // "Manage Filters": the "Category Filters" dialog.
+    virtual void manageFilters() = 0;
     virtual void openViewMenu() = 0;
     virtual void exitRequested() = 0;
     // BOTTOMTABS and HideTabs changed on the options sheet.

@@ -450,7 +450,7 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
     f.core.registerArea(Area::Tasks, &tasks);
     f.start(); // the Month view on show, nothing selected
 
-    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks, ViewOptions,
+    const int neverBuilt[] = {Search, MasterTasks, ViewOptions,
                               LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
     struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
         {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},
@@ -473,6 +473,10 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
         {"no contact tree yet", Area::Contacts, SchedView::Dates, SelectedKind::None, ShowTree, false},
         {"a view menu with entries", Area::Tasks, SchedView::Dates, SelectedKind::None, ViewMenu, true},
         {"a view menu without entries", Area::Notes, SchedView::Dates, SelectedKind::None, ViewMenu, false},
+        {"filters in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, ManageFilters, true},
+        {"No Filter in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, NoFilter, true},
+        {"filters outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, ManageFilters, false},
+        {"No Filter outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, NoFilter, false},
     };
     for (const Row &r : rows) {
         f.core.switchArea(r.area);

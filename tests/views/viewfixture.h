@@ -28,6 +28,7 @@ public:
         return monthChoice;
     }
     void openOptions() override { ++optionsOpened; }
+    void manageFilters() override { ++filterDialogs; }
     void openViewMenu() override { ++viewMenusOpened; }
     void exitRequested() override { ++exits; }
     void tabBarPlacementChanged(bool) override {}
@@ -40,6 +41,7 @@ public:
     int viewMenuRebuilds = 0;
     int filterMenuRebuilds = 0;
     int optionsOpened = 0;
+    int filterDialogs = 0;
     int viewMenusOpened = 0;
     int exits = 0;
     QDate monthOpenedOn;

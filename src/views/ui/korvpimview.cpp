@@ -4,6 +4,8 @@
 // ten-hour day-change timer, starts the loader and opens the view's dialogs.
 #include "views/ui/korvpimview.h"
 
+#include "views/filters/ui/filterdialog.h"
+
 #include "pimdata/loaddbsthread.h"
 #include "platform/clock.h"
 #include "platform/qt/imageloader.h"
@@ -81,6 +83,7 @@ public:
     void filterMenuChanged() override { emit m_view.areaMenusChanged(); } // the filters are loaded
     std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
     void openOptions() override { m_view.openOptions(); }
+    void manageFilters() override { m_view.manageFilters(); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -339,6 +342,19 @@ void CKorvPIMView::openOptions()
     const std::unique_ptr<COptionsSheet> sheet = createOptionsSheet();
     if (sheet->exec() == QDialog::Accepted)
         applyOptions(*sheet);
+}
+
+void CKorvPIMView::manageFilters()
+{
+    if (!m_data)
+        return;
+    QStringList categoryNames;
+    for (const CCategoryItem &category : m_data->categories().items())
+        categoryNames << category.m_name;
+    CFilterDialog dialog(m_data->pim().filters().items(), categoryNames, *m_ui,
+                         CViewCore::isLowResLandscape(window()->size()), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_data->takeFilters(dialog.result());
 }
 
 // ---------------------------------------------------------------- painting and size

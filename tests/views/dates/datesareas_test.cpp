@@ -22,6 +22,7 @@ public:
     void filterMenuChanged() override {}
     std::optional<QDate> chooseMonth(QDate) override { return std::nullopt; }
     void openOptions() override {}
+    void manageFilters() override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}
