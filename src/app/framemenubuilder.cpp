@@ -6,6 +6,8 @@
 #include "app/appcommands.h"
 #include "settings/viewcommands.h"
 
+#include <algorithm>
+
 using namespace ViewCommand;
 
 CMenuEntry CFrameMenuBuilder::baseMenu()
@@ -43,14 +45,17 @@ CMenuEntry CFrameMenuBuilder::filterPopup(const QStringList &filterNames, int cu
         none.enabled = false;
         popup.children << none;
     }
-    for (int i = 0; i < filterNames.size(); ++i)
+    // Filters past the command range stay in the dialog only.
+    const int listed = std::min(int(filterNames.size()), FilterLast - FilterFirst + 1);
+    for (int i = 0; i < listed; ++i)
         popup.children << CMenuEntry::command(FilterFirst + i, filterNames.at(i));
     popup.children << CMenuEntry::separator()
                    << CMenuEntry::command(ManageFilters, QStringLiteral("Manage Filters"));
-    // The mark covers "No Filter" and one id per filter; a filter number beyond the list
-    // leaves every entry unmarked.
-    const int n = int(filterNames.size());
-    popup.setRadioMark(NoFilter, NoFilter + n, currentFilter < 0 ? NoFilter : FilterFirst + currentFilter);
+    // The mark covers "No Filter" and one id per filter; a filter number beyond the list is
+    // no filter, as the schedule views treat it.
+    const int n = listed;
+    const bool none = currentFilter < 0 || currentFilter >= int(filterNames.size());
+    popup.setRadioMark(NoFilter, NoFilter + n, none ? NoFilter : FilterFirst + currentFilter);
     return popup;
 }
 

@@ -2,11 +2,18 @@
 #include "app/viewcorestate.h"
 
 #include "settings/sortorder.h"
+#include "views/areadata.h"
 #include "views/viewcore.h"
 
 int CViewCoreState::scheduleView() const
 {
     return m_core.scheduleView();
+}
+
+QStringList CViewCoreState::filterNames() const
+{
+    const IAreaData *data = m_core.areaData();
+    return data ? data->filterNames() : QStringList();
 }
 
 int CViewCoreState::currentFilter() const

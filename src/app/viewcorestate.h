@@ -13,7 +13,7 @@ public:
     explicit CViewCoreState(const CViewCore &core) : m_core(core) {}
 
     int scheduleView() const;                      // SchedView
-    QStringList filterNames() const { return {}; } // the category filters come with the filters
+    QStringList filterNames() const;
     int currentFilter() const;                     // -1 none
     // The Sort By entry in force for the area, 0 when the area has none.
     int sortMark(int area) const;

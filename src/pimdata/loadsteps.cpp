@@ -1,8 +1,6 @@
 // CLoadSteps: category and appointment loads run by the start-up loader.
 #include "pimdata/loadsteps.h"
 
-#include "sidefiles/customicontable.h"
-
 #include <memory>
 
 CLoadDBsThread::Step CLoadSteps::categories(CPimStoreAccess &access, const CSideFileFolder &folder,
@@ -14,17 +12,6 @@ CLoadDBsThread::Step CLoadSteps::categories(CPimStoreAccess &access, const CSide
         access.readCategoryDatabase(&context.categories);
         context.categories.loadStored(CSideFileFolder(myDocs.get()));
         return [&target, table = context.categories] { target = table; };
-    };
-}
-
-CLoadDBsThread::Step CLoadSteps::customIcons(const CSideFileFolder &folder, CCustomIconTable &target)
-{
-    // MYDOCS as it is now: the loader thread never reads the view's settings.
-    auto myDocs = std::make_shared<const int>(folder.myDocs());
-    return [&target, myDocs](CLoadContext &) -> CLoadDBsThread::HandOver {
-        auto table = std::make_shared<CCustomIconTable>();
-        table->load(CSideFileFolder(myDocs.get()));
-        return [&target, table] { target = *table; };
     };
 }
 

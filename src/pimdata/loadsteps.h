@@ -7,7 +7,7 @@
 #include "pimdata/loaddbsthread.h"
 #include "sidefiles/sidefilefolder.h"
 
-class CCustomIconTable;
+#include <memory>
 
 class CLoadSteps
 {
@@ -16,8 +16,19 @@ public:
     // now) into the loader's table (used by the readers after it) and hands a copy to `target`.
     static CLoadDBsThread::Step categories(CPimStoreAccess &access, const CSideFileFolder &folder,
                                            CCategoryTable &target);
-    // Reads CustomIcons.kpd and hands it to `target`.
-    static CLoadDBsThread::Step customIcons(const CSideFileFolder &folder, CCustomIconTable &target);
+    // Reads a side file's table (custom icons, filters) from `folder` (its MYDOCS value taken
+    // now) and hands it to `target`.
+    template <class Table>
+    static CLoadDBsThread::Step sideFile(const CSideFileFolder &folder, Table &target)
+    {
+        // MYDOCS as it is now: the loader thread never reads the view's settings.
+        auto myDocs = std::make_shared<const int>(folder.myDocs());
+        return [&target, myDocs](CLoadContext &) -> CLoadDBsThread::HandOver {
+            auto table = std::make_shared<Table>();
+            table->load(CSideFileFolder(myDocs.get()));
+            return [&target, table] { target = *table; };
+        };
+    }
     // Reloads appointments with force, with the options `target` has when the step is made, into
     // a store of its own; `target` adopts the lists.
     static CLoadDBsThread::Step appointments(CPimStoreAccess &access, const IClock &clock, CApptStore &target);

@@ -28,7 +28,8 @@ std::unique_ptr<CLoadDBsThread> CPimData::makeLoader(int firstArea)
     m_access.openStoreDatabases();
     auto loader = std::make_unique<CLoadDBsThread>(firstArea);
     loader->setStep(LoadStep::Categories, CLoadSteps::categories(m_access, m_sideFiles, m_categories));
-    loader->setStep(LoadStep::CustomIcons, CLoadSteps::customIcons(m_sideFiles, m_customIcons));
+    loader->setStep(LoadStep::CustomIcons, CLoadSteps::sideFile(m_sideFiles, m_customIcons));
+    loader->setStep(LoadStep::Filters, CLoadSteps::sideFile(m_sideFiles, m_filters));
     loader->setStep(LoadStep::Appointments, CLoadSteps::appointments(m_access, m_clock, m_appointments));
     loader->holdNotifications(&m_notifications);
     return loader;

@@ -12,6 +12,7 @@
 #include "pimdata/pimstoreaccess.h"
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
+#include "sidefiles/filtertable.h"
 #include "sidefiles/sidefilefolder.h"
 
 #include <QObject>
@@ -30,12 +31,14 @@ public:
     CPimStoreAccess &access() { return m_access; }
     CCategoryTable &categories() { return m_categories; }
     CCustomIconTable &customIcons() { return m_customIcons; }
+    CFilterTable &filters() { return m_filters; }
     // The side files' folder follows this MYDOCS value (it must outlive this object).
     void setMyDocs(const int *myDocs) { m_sideFiles = CSideFileFolder(myDocs); }
     const CSideFileFolder &sideFiles() const { return m_sideFiles; }
-    // cgyinfo.kpd and CustomIcons.kpd; false when not written (see their tables' guards).
+    // cgyinfo.kpd, CustomIcons.kpd and Filters.kpd; false when not written (see their tables' guards).
     bool saveCategories() const { return m_categories.save(m_sideFiles); }
     bool saveCustomIcons() const { return m_customIcons.save(m_sideFiles); }
+    bool saveFilters() const { return m_filters.save(m_sideFiles); }
     CApptStore &appointments() { return m_appointments; }
     CPimNotifications &notifications() { return m_notifications; }
     CApptCommands &commands() { return m_commands; }
@@ -55,6 +58,7 @@ private:
     CSideFileFolder m_sideFiles;
     CCategoryTable m_categories;
     CCustomIconTable m_customIcons;
+    CFilterTable m_filters;
     CApptStore m_appointments;
     CPimNotifications m_notifications;
     CApptCommands m_commands;

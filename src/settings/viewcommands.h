@@ -35,7 +35,7 @@ constexpr int SortCategory = 33000, SortCompany = 33001, SortCompleted = 33002, 
 constexpr int SortFirst = SortCategory, SortLast = SortSensitivity;
 constexpr int MasterTasks = 33008;
 // Filter menu: "No Filter" and the first twenty filters.
-constexpr int NoFilter = 33999, FilterFirst = 34000, FilterLast = 34019;
+constexpr int NoFilter = 33999, FilterFirst = 34000, FilterLast = 34099; // a hundred filters reach the menu
 } // namespace ViewCommand
 
 // Private messages between the launchers, the loader, the store notifications and the view.

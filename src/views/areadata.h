@@ -3,6 +3,8 @@
 // until the data are assembled.
 #pragma once
 
+#include <QStringList>
+
 class IAreaData
 {
 public:
@@ -36,4 +38,6 @@ public:
     // view rebuilt for its new look.
     virtual void reloadTasks() = 0;
     virtual void taskViewRebuild() = 0;
+    // The category filters' names in menu order (the current one is the view's CURFILTER).
+    virtual QStringList filterNames() const = 0;
 };

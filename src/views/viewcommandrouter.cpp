@@ -1,6 +1,7 @@
 // CViewCommandRouter: the view's command table.
 #include "views/viewcommandrouter.h"
 
+#include "settings/refreshscope.h"
 #include "settings/scheduleview.h"
 #include "settings/sortorder.h"
 #include "platform/clock.h"
@@ -62,6 +63,7 @@ bool CViewCommandRouter::builtInCommand(int id)
     switch (id) {
     case Options: m_core.host().openOptions(); return true;
     case ViewOptions: m_core.host().openViewOptions(); return true;
+    case ManageFilters: m_core.host().manageFilters(); return true;
     case ViewMenu: m_core.host().openViewMenu(); return true;
     case Exit: m_core.host().exitRequested(); return true;
     case Month: nav.showScheduleView(SchedView::Month); return true;
@@ -84,6 +86,10 @@ bool CViewCommandRouter::builtInCommand(int id)
     }
     if (id >= SortFirst && id <= SortLast) {
         sortCommand(id);
+        return true;
+    }
+    if (id == NoFilter || (id >= FilterFirst && id <= FilterLast)) {
+        chooseFilter(id == NoFilter ? -1 : id - FilterFirst);
         return true;
     }
     return false;
@@ -144,11 +150,30 @@ std::optional<bool> CViewCommandRouter::builtInEnabled(int id) const
     case ShowTree:
     case ShowList: return treeSwitchEnabled(id);
     case InfraredIn: return m_core.areaData() != nullptr && m_core.dataReady();
+    case ManageFilters: return schedule && m_core.areaData() != nullptr && m_core.dataReady();
     default: break;
     }
     if (id >= SortFirst && id <= SortLast)
         return sortEntry(id).enabled;
+    if (id == NoFilter || (id >= FilterFirst && id <= FilterLast))
+        return filterEnabled(id == NoFilter ? -1 : id - FilterFirst);
     return std::nullopt;
+}
+
+bool CViewCommandRouter::filterEnabled(int index) const
+{
+    // The filter menu belongs to the schedule.
+    const IAreaData *data = m_core.areaData();
+    return m_core.area() == Area::Schedule && data && index < int(data->filterNames().size());
+}
+
+// The filter holds for this run only: CURFILTER is read at start and not written back.
+void CViewCommandRouter::chooseFilter(int index)
+{
+    if (!filterEnabled(index))
+        return;
+    m_core.settings().curFilter = index;
+    m_core.refresh(RefreshScope::Schedule);
 }
 
 // A schedule view is offered once something paints it, and not while it is on show.

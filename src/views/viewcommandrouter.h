@@ -33,6 +33,9 @@ private:
     bool treeSwitchEnabled(int id) const;
     void treeSwitch(int id);
     void sortCommand(int id);
+    // No Filter (-1) or the filter of that menu index; false when there is none.
+    bool filterEnabled(int index) const;
+    void chooseFilter(int index);
 
     CViewCore &m_core;
 };

@@ -24,6 +24,7 @@ CViewData::CViewData(CViewCore &core, IClock &clock, IUi &ui, CPimStores stores,
                                                         m_tasks->taskArray());
     m_tasks->setCategoryPictures(m_categoryPictures.get());
     m_datesSource->setCategoryPictures(m_categoryPictures.get());
+    m_datesSource->setFilters(&m_pim->filters(), &core.settings());
     m_contacts->setCategoryPictures(m_categoryPictures.get());
     m_datesHost = std::make_unique<CDatesStoreHost>(core, appointments(), apptCommands(), access(),
                                                     m_tasks->commands(), dialogs);
@@ -50,10 +51,18 @@ void CViewData::takeCategorySetup(const CCategorySetupModel &page)
     m_core.refresh(RefreshScope::All);
 }
 
+void CViewData::takeFilters(const QList<CFilterCategoryItem> &filters)
+{
+    m_pim->filters().replace(filters);
+    m_pim->saveFilters();
+    m_core.refresh(RefreshScope::Schedule);
+}
+
 void CViewData::saveSideFilesToNewFolder()
 {
     m_pim->saveCategories();
     m_pim->saveCustomIcons();
+    m_pim->saveFilters();
 }
 
 void CViewData::takeSettings()

@@ -59,6 +59,9 @@ public:
     // OK on the options sheet: the "Categories" page's tables, when it changed something,
     // replace the program's, are saved, and the schedule and the tasks are read again.
     void takeCategorySetup(const CCategorySetupModel &page);
+    // OK in "Category Filters": the working filters replace the program's and are saved at
+    // once (a crash must not lose confirmed filters); the schedule is drawn again.
+    void takeFilters(const QList<CFilterCategoryItem> &filters);
     CApptStore &appointments() { return m_pim->appointments(); }
     CApptCommands &apptCommands() { return m_pim->commands(); }
     CTaskArea &tasks() { return *m_tasks; }
@@ -89,6 +92,7 @@ public:
     void treesRebuild() override;
     void listsChanged() override;
     void infraredIn() override;
+    QStringList filterNames() const override { return m_pim->filters().names(); }
 
     // IApptCommandHost
     void refresh(int scope) override;

@@ -28,6 +28,8 @@ public:
     virtual void openOptions() = 0;
     // "View Options" of the area on show.
     virtual void openViewOptions() = 0;
+    // "Manage Filters": the "Category Filters" dialog.
+    virtual void manageFilters() = 0;
     virtual void openViewMenu() = 0;
     virtual void exitRequested() = 0;
     // BOTTOMTABS and HideTabs changed on the options sheet.

@@ -101,10 +101,19 @@ TEST(FrameMenu, FilterPopupWithFilters)
         EXPECT_EQ(e.checked, e.id == 34001) << e.text.toStdString();
     EXPECT_FALSE(filters.children.at(6).radio); // "Manage Filters" is outside the radio group
 
-    // A filter number beyond the list marks nothing.
+    // A filter number beyond the list is no filter.
     const CMenuEntry beyond = CFrameMenuBuilder::filterPopup({"Work"}, 5);
     for (const CMenuEntry &e : beyond.children)
-        EXPECT_FALSE(e.checked);
+        EXPECT_EQ(e.checked, e.id == NoFilter) << e.text.toStdString();
+
+    // Many filters: every one in the command range is listed and marked by its number.
+    QStringList many;
+    for (int i = 0; i < 120; ++i)
+        many << QString::number(i);
+    const CMenuEntry long_ = CFrameMenuBuilder::filterPopup(many, 99);
+    EXPECT_EQ(long_.children.size(), 2 + (FilterLast - FilterFirst + 1) + 2);
+    EXPECT_TRUE(long_.children.at(2 + 99).checked);
+    EXPECT_EQ(long_.children.at(2 + 99).id, FilterLast);
 }
 
 TEST(FrameMenu, MissingFilterMenuIsReported)

@@ -302,6 +302,30 @@ TEST(ViewSorting, EntriesByAreaAndContactsOrderInForceDoesNothing)
     EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CTSSORT"), -1), ContactSort::Name);
 }
 
+TEST(ViewFilters, ChoosingAFilterHoldsForTheRunAndRebuildsTheMenus)
+{
+    ViewFixture f;
+    f.store.writeInt(QStringLiteral("Settings"), QStringLiteral("CURFILTER"), 1);
+    f.data.filters = {QStringLiteral("Work"), QStringLiteral("Home")};
+    f.start();
+    EXPECT_EQ(f.core.settings().curFilter, 1);
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::FilterFirst + 2)); // past the list
+    EXPECT_TRUE(f.core.isCommandEnabled(ViewCommand::NoFilter));
+
+    const int rebuilds = f.host.areaMenuRebuilds;
+    f.core.onCommand(ViewCommand::FilterFirst);
+    EXPECT_EQ(f.core.settings().curFilter, 0);
+    EXPECT_GT(f.host.areaMenuRebuilds, rebuilds); // the radio mark moves
+    f.core.onCommand(ViewCommand::NoFilter);
+    EXPECT_EQ(f.core.settings().curFilter, -1);
+
+    f.core.writeExitSettings(); // the choice is not stored
+    EXPECT_EQ(f.store.readInt(QStringLiteral("Settings"), QStringLiteral("CURFILTER"), -9), 1);
+
+    f.data.filters.clear();
+    EXPECT_FALSE(f.core.isCommandEnabled(ViewCommand::FilterFirst)); // "No Filter Available..."
+}
+
 TEST(ViewDayChange, ReloadsDatesOnlyInANewMonth)
 {
     ViewFixture f;
@@ -426,7 +450,7 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
     f.core.registerArea(Area::Tasks, &tasks);
     f.start(); // the Month view on show, nothing selected
 
-    const int neverBuilt[] = {Search, ManageFilters, NoFilter, MasterTasks,
+    const int neverBuilt[] = {Search, MasterTasks,
                               LetterFirst, TypeSearchClear, CDayBar::kFirstButton, CDayBar::kLastButton};
     struct Row { const char *state; int area; int schedView; int selected; int id; bool enabled; } rows[] = {
         {"the view on show", Area::Schedule, SchedView::Dates, SelectedKind::None, Dates, false},
@@ -451,6 +475,10 @@ TEST(ViewCommands, EnabledOnlyWhenTheCommandWouldChangeSomething)
         {"a view menu without entries", Area::Notes, SchedView::Dates, SelectedKind::None, ViewMenu, false},
         {"the schedule's view options", Area::Schedule, SchedView::Month, SelectedKind::None, ViewOptions, true},
         {"no view options in the notes", Area::Notes, SchedView::Dates, SelectedKind::None, ViewOptions, false},
+        {"filters in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, ManageFilters, true},
+        {"No Filter in the schedule", Area::Schedule, SchedView::Dates, SelectedKind::None, NoFilter, true},
+        {"filters outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, ManageFilters, false},
+        {"No Filter outside the schedule", Area::Tasks, SchedView::Dates, SelectedKind::None, NoFilter, false},
     };
     for (const Row &r : rows) {
         f.core.switchArea(r.area);

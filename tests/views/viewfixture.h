@@ -29,6 +29,7 @@ public:
     }
     void openOptions() override { ++optionsOpened; }
     void openViewOptions() override { ++viewOptionsOpened; }
+    void manageFilters() override { ++filterDialogs; }
     void openViewMenu() override { ++viewMenusOpened; }
     void exitRequested() override { ++exits; }
     void tabBarPlacementChanged(bool) override {}
@@ -47,6 +48,7 @@ public:
     int filterMenuRebuilds = 0;
     int optionsOpened = 0;
     int viewOptionsOpened = 0;
+    int filterDialogs = 0;
     int viewMenusOpened = 0;
     int exits = 0;
     QList<QPair<bool, bool>> dayBars; // on, shown now
@@ -103,8 +105,10 @@ public:
     void reloadContacts() override { calls << "contacts"; }
     void reloadTasks() override { calls << "tasks"; }
     void taskViewRebuild() override { calls << "task view"; }
+    QStringList filterNames() const override { return filters; }
 
     QStringList calls;
+    QStringList filters;
     QList<QPair<int, int>> taskSorts;
     QList<QPair<int, int>> contactSorts;
 };

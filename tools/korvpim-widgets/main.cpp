@@ -1,15 +1,17 @@
 // korvpim-widgets: shows one of the organizer's controls alone, for a look at it on the small
 // screen: "listcolor" the colour list with a fixture of rows, "categories" the "Categories"
 // page over the category side files of the data folder, "options" that page on the options
-// sheet, "strip" the built-in category pictures (with --screenshot). --landscape turns the screen,
+// sheet, "filters" the "Category Filters" dialog, "strip" the built-in category pictures (with --screenshot). --landscape turns the screen,
 // --screenshot PATH writes a picture and ends.
 #include "platform/scriptedui.h"
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
+#include "sidefiles/filtertable.h"
 #include "sidefiles/recordlist.h"
 #include "sidefiles/sidefilefolder.h"
 #include "views/categoryartwork.h"
 #include "views/categorypictures.h"
+#include "views/filters/ui/filterdialog.h"
 #include "views/listcolor/ui/listcolorctrl.h"
 #include "views/ui/categorysetupprop.h"
 #include "views/ui/optionssheet.h"
@@ -76,6 +78,18 @@ QWidget *optionsSheet(IUi &ui, bool landscape)
     sheet->tabs()->setCurrentIndex(sheet->tabs()->count() - 1);
     return sheet;
 }
+// "Category Filters" over the data folder's Filters.kpd and cgyinfo.kpd.
+QWidget *filterDialog(IUi &ui, bool landscape)
+{
+    const CSideFileFolder folder;
+    CArchiveReader in = folder.read(CCategoryTable::fileName());
+    QStringList names;
+    for (const CCategoryItem &item : CRecordList::read<CCategoryItem>(in))
+        names << item.m_name;
+    CFilterTable filters;
+    filters.load(folder);
+    return new CFilterDialog(filters.items(), names, ui, landscape);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -91,9 +105,10 @@ int main(int argc, char **argv)
     QWidget *widget = what == QLatin1String("listcolor")    ? listFixture()
                       : what == QLatin1String("categories") ? categoriesPage(ui, landscape)
                       : what == QLatin1String("options")    ? optionsSheet(ui, landscape)
+                      : what == QLatin1String("filters")    ? filterDialog(ui, landscape)
                                                             : nullptr;
     if (!widget) {
-        std::fputs("usage: korvpim-widgets listcolor|categories|options [--landscape] [--screenshot PATH]\n"
+        std::fputs("usage: korvpim-widgets listcolor|categories|options|filters [--landscape] [--screenshot PATH]\n"
                    "       korvpim-widgets strip --screenshot PATH\n", stderr);
         return 2;
     }

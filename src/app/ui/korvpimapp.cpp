@@ -21,6 +21,7 @@
 #include "sidefiles/categorytable.h"
 #include "sidefiles/customicontable.h"
 #include "sidefiles/journal.h"
+#include "sidefiles/filtertable.h"
 #include "views/ui/korvpimview.h"
 #include "views/viewdata.h"
 
@@ -201,6 +202,10 @@ void CKorvPIMApp::registerCategorySavers()
         return data && data->pim().saveCustomIcons();
     });
     m_shutdown.setSideFileSaver(CJournal::fileName(), [frame] { return frame->view()->saveJournal(); });
+    m_shutdown.setSideFileSaver(CFilterTable::fileName(), [frame] {
+        CViewData *data = frame->view()->data();
+        return data && data->pim().saveFilters();
+    });
 }
 
 bool CKorvPIMApp::waitForDataReady()

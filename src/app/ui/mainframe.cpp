@@ -306,6 +306,8 @@ void CMainFrame::fillMenu(QMenu *menu, const CMenuEntry &entry)
         }
         if (child.isPopup()) {
             QMenu *sub = menu->addMenu(child.text);
+            // A long pop-up (many filters) scrolls on the small screen.
+            sub->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
             sub->setEnabled(child.enabled);
             sub->menuAction()->setProperty(kBuiltEnabled, child.enabled);
             sub->menuAction()->setEnabled(child.enabled);

@@ -2,7 +2,9 @@
 #include "views/dates/storedatessource.h"
 
 #include "pimdata/apptstore.h"
+#include "settings/viewsettings.h"
 #include "sidefiles/categorytable.h"
+#include "sidefiles/filtertable.h"
 
 const QList<CApptRecord> &CStoreDatesSource::appointments() const
 {
@@ -70,4 +72,11 @@ QList<QImage> CStoreDatesSource::categoryPictures(const CApptRecord &record) con
             out.append(*picture);
     }
     return out;
+}
+
+bool CStoreDatesSource::acceptsAppointment(const CApptRecord &record) const
+{
+    if (!m_filters || !m_settings)
+        return true;
+    return m_filters->passes(m_settings->curFilter, record.m_categories);
 }

@@ -8,6 +8,8 @@
 
 class CApptStore;
 class CCategoryTable;
+class CFilterTable;
+struct CViewSettings;
 
 class CStoreDatesSource : public IDatesSource
 {
@@ -24,13 +26,19 @@ public:
     SpanRead readSpanning(int index, CApptRecord *record) const override;
     const CDateItemArray &dateItems() const override { return m_dateItems; }
     const QList<CTaskItem> &tasks() const override { return m_tasks; }
-    // Every item passes until the category filters exist.
-    bool acceptsAppointment(const CApptRecord &) const override { return true; }
+    // The category filter in force (CURFILTER for this run); tasks are never filtered.
+    bool acceptsAppointment(const CApptRecord &record) const override;
     bool acceptsTask(const CTaskItem &) const override { return true; }
     bool categoryColour(const QString &name, KColor *colour) const override;
     // The pictures of the appointment's categories in its order (none until pictures are set).
     QList<QImage> categoryPictures(const CApptRecord &record) const override;
     void setCategoryPictures(const CTaskElementsPainter::ICategoryPictures *pictures) { m_pictures = pictures; }
+    // The filters and the settings that name the current one (both must outlive this object).
+    void setFilters(const CFilterTable *filters, const CViewSettings *settings)
+    {
+        m_filters = filters;
+        m_settings = settings;
+    }
     // No links until the links exist.
     bool hasLinks(ObjectId) const override { return false; }
 
@@ -42,4 +50,6 @@ private:
     const CDateItemArray &m_dateItems;
     const QList<CTaskItem> &m_tasks;
     const CTaskElementsPainter::ICategoryPictures *m_pictures = nullptr;
+    const CFilterTable *m_filters = nullptr;
+    const CViewSettings *m_settings = nullptr;
 };

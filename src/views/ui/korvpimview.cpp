@@ -4,6 +4,8 @@
 // ten-hour day-change timer, starts the loader and opens the view's dialogs.
 #include "views/ui/korvpimview.h"
 
+#include "views/filters/ui/filterdialog.h"
+
 #include "pimdata/loaddbsthread.h"
 #include "platform/clock.h"
 #include "platform/qt/imageloader.h"
@@ -83,7 +85,7 @@ public:
     QSize screenSize() const override { return m_view.window()->size(); }
     void areaMenusChanged() override { emit m_view.areaMenusChanged(); }
     void viewMenuChanged() override { emit m_view.viewMenuChanged(); }
-    void filterMenuChanged() override {} // the frame rebuilds its menus on allDataLoaded
+    void filterMenuChanged() override { emit m_view.areaMenusChanged(); } // the filters are loaded
     std::optional<QDate> chooseMonth(QDate shown) override { return m_view.chooseMonth(shown); }
     void openOptions() override { m_view.openOptions(); }
     void openViewOptions() override { m_view.openViewOptions(); }
@@ -92,6 +94,7 @@ public:
     void quickTaskBarChanged(bool on) override { emit m_view.quickTaskBarChanged(on); }
     void letterBarChanged(bool on) override { emit m_view.letterBarChanged(on); }
     void typeSearchBarChanged(bool on) override { emit m_view.typeSearchBarChanged(on); }
+    void manageFilters() override { m_view.manageFilters(); }
     void openViewMenu() override { emit m_view.viewMenuRequested(); }
     void exitRequested() override { emit m_view.exitRequested(); }
     void tabBarPlacementChanged(bool bottom) override { emit m_view.tabBarPlacementChanged(bottom); }
@@ -398,6 +401,19 @@ void CKorvPIMView::openViewOptions()
     m_ui->setWaitCursor(true);
     CScheduleOptionsModel::apply(*m_core, sheet.values());
     m_ui->setWaitCursor(false);
+}
+
+void CKorvPIMView::manageFilters()
+{
+    if (!m_data)
+        return;
+    QStringList categoryNames;
+    for (const CCategoryItem &category : m_data->categories().items())
+        categoryNames << category.m_name;
+    CFilterDialog dialog(m_data->pim().filters().items(), categoryNames, *m_ui,
+                         CViewCore::isLowResLandscape(window()->size()), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_data->takeFilters(dialog.result());
 }
 
 // ---------------------------------------------------------------- painting and size

@@ -108,6 +108,8 @@ private:
     std::optional<QDate> chooseMonth(QDate shown);
     void openOptions();
     void openViewOptions();
+    // The "Category Filters" dialog; on OK the filters are taken, saved and the schedule redrawn.
+    void manageFilters();
     void construct();
     // The first update; startArea (0 and up) replaces the stored area before the loader starts.
     void initialise(int startArea);

@@ -28,6 +28,7 @@ public:
     void quickTaskBarChanged(bool) override {}
     void letterBarChanged(bool) override {}
     void typeSearchBarChanged(bool) override {}
+    void manageFilters() override {}
     void openViewMenu() override {}
     void exitRequested() override {}
     void tabBarPlacementChanged(bool) override {}

@@ -4,7 +4,9 @@
 #include "fakestore.h"
 
 #include "pimdata/apptstore.h"
+#include "settings/viewsettings.h"
 #include "sidefiles/categorytable.h"
+#include "sidefiles/filtertable.h"
 #include "views/dates/dayblock.h"
 #include "views/dates/storedatessource.h"
 
@@ -80,3 +82,28 @@ TEST_F(StoreDatesSourceTest, ReachingInEntriesAreReadByIdentifier)
     }
 }
 
+
+// The current category filter hides the appointments it does not name, private ones are hidden
+// before it is asked, and a number past the list shows everything.
+TEST_F(StoreDatesSourceTest, CategoryFilterNarrowsTheDay)
+{
+    FakeAppt work = fake(1, at(12, 9), 60, "Stand-up");
+    work.categories = QStringLiteral("Work, Home");
+    FakeAppt bare = fake(2, at(12, 10), 60, "Dentist");
+    fs.appts = {work, bare};
+    appointments.reloadAppointments(true);
+
+    CFilterCategoryItem home;
+    home.m_name = QStringLiteral("Home");
+    home.m_categories = {CCategoryItem(QStringLiteral("home"))};
+    CFilterTable filters;
+    filters.replace({home});
+    CViewSettings settings;
+    source.setFilters(&filters, &settings);
+
+    const struct { int current; QList<ObjectId> shown; } cases[] = {{-1, {1, 2}}, {0, {1}}, {3, {1, 2}}};
+    for (const auto &c : cases) {
+        settings.curFilter = c.current;
+        EXPECT_EQ(day(QDate(2026, 3, 12)), c.shown) << c.current;
+    }
+}
