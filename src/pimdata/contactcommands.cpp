@@ -89,13 +89,8 @@ void CContactCommands::editContact(ObjectId id, bool onEditPage)
 {
     if (id < 0)
         return;
-    {
-        CPimSession session(m_factory);
-        std::unique_ptr<IPimItem> item = session.item(id);
-        if (!item)
-            return;
-        item->display(onEditPage);
-    }
+    if (!CPimSession(m_factory).display(id, onEditPage))
+        return;
     m_host.reloadCategories();
     m_host.journalItemViewed(id);
     // The store's change notification brings the edit into the array; reading here as well
@@ -108,20 +103,13 @@ ObjectId CContactCommands::copyContact(ObjectId id)
 {
     if (id < 0)
         return kNoObject;
-    ObjectId copyId = kNoObject;
-    {
-        CPimSession session(m_factory);
-        std::unique_ptr<IPimItem> item = session.item(id);
-        if (!item)
-            return kNoObject;
-        std::unique_ptr<IPimItem> copy = item->copy();
-        if (!copy) {
-            m_ui.message(kNotCopied);
-            return kNoObject;
-        }
-        copyId = copy->oid();
-        m_host.setSuppressNextNotification();
-    }
+    bool copyFailed = false;
+    const ObjectId copyId = CPimSession(m_factory).copy(id, &copyFailed);
+    if (copyFailed)
+        m_ui.message(kNotCopied);
+    if (copyId == kNoObject)
+        return kNoObject;
+    m_host.setSuppressNextNotification();
     m_host.reloadContacts();
     m_host.journalItemCreated(copyId);
     m_host.rebuildContactView();

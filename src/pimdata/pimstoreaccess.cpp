@@ -33,6 +33,26 @@ std::unique_ptr<IPimItem> CPimSession::item(ObjectId oid)
     return app() ? app()->itemFromOid(oid) : nullptr;
 }
 
+bool CPimSession::display(ObjectId oid, bool onEditPage)
+{
+    std::unique_ptr<IPimItem> stored = item(oid);
+    if (!stored)
+        return false;
+    stored->display(onEditPage);
+    return true;
+}
+
+ObjectId CPimSession::copy(ObjectId oid, bool *copyFailed)
+{
+    *copyFailed = false;
+    std::unique_ptr<IPimItem> stored = item(oid);
+    if (!stored)
+        return kNoObject;
+    std::unique_ptr<IPimItem> copied = stored->copy();
+    *copyFailed = !copied;
+    return copied ? copied->oid() : kNoObject;
+}
+
 CPimStoreAccess::CPimStoreAccess(IRecordDatabaseStore &databases, IPimApplicationFactory &objectModel,
                                  IUi &ui, IStoreNotificationReceiver *receiver)
     : m_databases(databases), m_objectModel(objectModel), m_ui(ui), m_receiver(receiver),

@@ -36,6 +36,11 @@ public:
     // is not logged on or the store has none.
     std::unique_ptr<IPimItem> newItem(ItemKind kind);
     std::unique_ptr<IPimItem> item(ObjectId oid);
+    // Opens the store's own dialog on the stored item; false when there is none.
+    bool display(ObjectId oid, bool onEditPage);
+    // A saved copy of the stored item: its identifier, or kNoObject when there is no such item
+    // or the store refused the copy (`copyFailed` tells the second).
+    ObjectId copy(ObjectId oid, bool *copyFailed);
 
 private:
     std::unique_ptr<IPimApplication> m_app;

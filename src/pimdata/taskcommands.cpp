@@ -97,13 +97,8 @@ void CTaskCommands::viewTask(ObjectId id, bool onEditPage)
 {
     if (id < 0)
         return;
-    {
-        CPimSession session(m_factory);
-        std::unique_ptr<IPimItem> item = session.item(id);
-        if (!item)
-            return;
-        item->display(onEditPage);
-    }
+    if (!CPimSession(m_factory).display(id, onEditPage))
+        return;
     m_host.reloadCategories();
     m_host.journalItemViewed(id);
     m_host.refreshTaskView();
@@ -113,20 +108,13 @@ ObjectId CTaskCommands::copyTask(ObjectId id)
 {
     if (id < 0)
         return kNoObject;
-    ObjectId copyId = kNoObject;
-    {
-        CPimSession session(m_factory);
-        std::unique_ptr<IPimItem> item = session.item(id);
-        if (!item)
-            return kNoObject;
-        std::unique_ptr<IPimItem> copy = item->copy();
-        if (!copy) {
-            m_ui.message(kNotCopied);
-            return kNoObject;
-        }
-        copyId = copy->oid();
-        m_host.setSuppressNextNotification();
-    }
+    bool copyFailed = false;
+    const ObjectId copyId = CPimSession(m_factory).copy(id, &copyFailed);
+    if (copyFailed)
+        m_ui.message(kNotCopied);
+    if (copyId == kNoObject)
+        return kNoObject;
+    m_host.setSuppressNextNotification();
     m_host.reloadTasks();
     m_host.journalItemCreated(copyId);
     m_host.rebuildTaskView();
